@@ -1,0 +1,78 @@
+#include "apps/kwm-demo-setup/DemoInstallation.h"
+
+#include "core/IniFile.h"
+#include "core/Paths.h"
+
+#include <QFileInfo>
+
+namespace kwm::demo {
+
+namespace {
+
+const QString kTenant = QStringLiteral("DEMO");
+
+void writeIniIfMissing(const QString& fileName,
+                       const std::initializer_list<std::tuple<const char*, const char*, QString>>& values,
+                       QStringList& problems) {
+    if (QFileInfo::exists(fileName)) return;
+    IniFile ini(fileName);
+    for (const auto& [section, key, value] : values)
+        ini.writeString(QString::fromLatin1(section), QString::fromLatin1(key), value);
+    if (!ini.save()) problems << QStringLiteral("Kann Datei nicht schreiben: ") + fileName;
+}
+
+}  // namespace
+
+QStringList CreateDemoInstallation(const QString& rootPath) {
+    QStringList problems;
+    const QString root = NormalizePath(rootPath, true);
+    const QString tenantDir = root + QStringLiteral("DATA/") + kTenant + QLatin1Char('/');
+    const QStringList folders = {
+        QStringLiteral("BIN"), QStringLiteral("ETC"), QStringLiteral("TMP/LOG"),
+        QStringLiteral("DATA"), QStringLiteral("USR/ALLUSERS"), QStringLiteral("HLP"),
+        QStringLiteral("RSC"), QStringLiteral("DATA/DEMO/ETC"),
+        QStringLiteral("DATA/DEMO/ALLGEMEIN/ADRESSEN"),
+        QStringLiteral("DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC"),
+        QStringLiteral("USR/DEMO/ETC/DEMO"), QStringLiteral("USR/DEMO/TMP"),
+        QStringLiteral("USR/DEMO/DOC"), QStringLiteral("USR/DEMO/MSG")};
+    for (const QString& folder : folders)
+        if (!EnsureDirectory(root + folder)) problems << QStringLiteral("Kann Verzeichnis nicht anlegen: ") + root + folder;
+    if (!problems.isEmpty()) return problems;
+
+    writeIniIfMissing(root + QStringLiteral("ETC/APPLICATION.INI"),
+                      {{"Language", "Name", QStringLiteral("de_DE")}}, problems);
+    writeIniIfMissing(root + QStringLiteral("ETC/SYSDATB.INI"),
+                      {{"DEMO", "Vollname", QStringLiteral("Demo-Benutzer")},
+                       {"DEMO", "ID", QStringLiteral("1")},
+                       {"DEMO", "KontaktEmail", QStringLiteral("demo@example.invalid")},
+                       {"DEMO", "ZutrittsSperre", QStringLiteral("0")},
+                       {"GESPERRT", "Vollname", QStringLiteral("Gesperrter Benutzer")},
+                       {"GESPERRT", "ID", QStringLiteral("2")},
+                       {"GESPERRT", "ZutrittsSperre", QStringLiteral("1")}},
+                      problems);
+    const auto folder = [](const char* name) {
+        return QStringLiteral("[DATADIR]\\DEMO\\") + QString::fromLatin1(name);
+    };
+    writeIniIfMissing(tenantDir + QStringLiteral("ETC/SYSDATA.INI"),
+                      {{"System", "StdSprache", QStringLiteral("de_DE")},
+                       {"System", "A1", folder("ALLGEMEIN")},
+                       {"System", "Journale", folder("JOURNALE")},
+                       {"System", "Kleinrechnungen", folder("KLEINRECHNUNGEN")},
+                       {"System", "Angebote", folder("ANGEBOTE")},
+                       {"System", "Wartung", folder("WARTUNG")},
+                       {"System", "Bestellwesen", folder("BESTELLWESEN")},
+                       {"System", "Lager", folder("LAGER")},
+                       {"System", "Leistungsdatei", folder("LEISTUNGEN")},
+                       {"System", "Kataloge", folder("KATALOGE")},
+                       {"System", "Auftraege", folder("AUFTRAEGE")},
+                       {"System", "Briefe", folder("BRIEFE")},
+                       {"System", "Hauswaehrung", QStringLiteral("EURO")},
+                       {"System", "HKurz", QStringLiteral("EUR")},
+                       {"System", "MwStRed", QStringLiteral("7")},
+                       {"System", "MwStNorm", QStringLiteral("19")},
+                       {"System", "MwStErh", QStringLiteral("0")}},
+                      problems);
+    return problems;
+}
+
+}  // namespace kwm::demo

@@ -1,0 +1,35 @@
+#include "core/Settings.h"
+#include "core/UserInterface.h"
+#include "ui/KwmApplication.h"
+#include "ui/MainWindow.h"
+#include "ui/QtUserInterface.h"
+
+#include <QTimer>
+
+#include <memory>
+
+// KWM00607 <tenant> <user> [-SR <invoice number>]
+// With KWM_UNATTENDED=1 every message goes to standard error, every question
+// takes its default answer, and the window closes as soon as it has started.
+int main(int argc, char* argv[]) {
+    kwm::KwmApplication app(argc, argv);
+    kwm::ApplyGermanFormats();
+    const bool unattended = qEnvironmentVariableIntValue("KWM_UNATTENDED") == 1;
+    std::unique_ptr<kwm::QtUserInterface> ui;
+    if (!unattended) {
+        ui = std::make_unique<kwm::QtUserInterface>();
+        kwm::InstallUserInterface(ui.get());
+    }
+    int exitCode = 0;
+    {
+        kwm::TKWM00607Form1 window;
+        if (window.FormCreate(QCoreApplication::arguments(), &exitCode)) {
+            window.show();
+            if (unattended) QTimer::singleShot(0, &window, &QWidget::close);
+            exitCode = app.exec();
+        }
+    }
+    kwm::InstallUserInterface(nullptr);
+    kwm::ReleaseSettings();
+    return exitCode;
+}

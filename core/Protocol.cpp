@@ -1,0 +1,116 @@
+#include "core/Protocol.h"
+
+#include "core/Formats.h"
+#include "core/Translate.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QObject>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+namespace kwm {
+
+namespace {
+
+QString executablePath() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
+QString namePath(const QObject* object) {
+    QStringList names;
+    for (const QObject* o = object; o; o = o->parent())
+        if (!o->objectName().isEmpty()) names.prepend(o->objectName());
+    return names.join(QLatin1Char('.'));
+}
+
+TMsgDlgType dialogTypeOf(std::uint8_t level) {
+    return level <= plError ? TMsgDlgType::mtError
+           : level == plWarning ? TMsgDlgType::mtWarning
+                                : TMsgDlgType::mtInformation;
+}
+
+}  // namespace
+
+int MessageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x, int y,
+                  int helpContext) {
+    return ActiveUserInterface().messageDlgPos(text, type, buttons, x, y, helpContext);
+}
+
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
+    return MessageDlgPos(text, type, buttons, -1, -1, helpContext);
+}
+
+int MessageDlgFmt(const QString& format, const QStringList& args, TMsgDlgType type,
+                  TMsgDlgButtons buttons, int helpContext) {
+    return MessageDlg(FormatText(format, args), type, buttons, helpContext);
+}
+
+QString ExceptionClassName(const std::exception& exception) {
+    const char* mangled = typeid(exception).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
+    return scope >= 0 ? name.mid(scope + 2) : name;
+}
+
+QString ProtocolText(const QString& message, const std::exception* exception,
+                     const QObject* sender) {
+    QString details;
+    if (exception)
+        details = QStringLiteral("Exception-Message (") + ExceptionClassName(*exception) +
+                  QStringLiteral("): ") + QString::fromUtf8(exception->what()) + QLatin1Char('\n');
+    if (sender) {
+        details += QStringLiteral("Object: ") + QString::fromLatin1(sender->metaObject()->className());
+        const QString path = namePath(sender);
+        if (!path.isEmpty()) details += QStringLiteral(" - ") + path;
+        details += QLatin1Char('\n');
+    }
+    return message + QLatin1Char('\n') + details + QStringLiteral("Application: ") + executablePath();
+}
+
+void Protocol(std::uint8_t level, const QString& message, const std::exception* exception,
+              const QObject* sender) {
+    if (level > plInformation) return;
+    try {
+        MessageDlg(ProtocolText(message, exception, sender), dialogTypeOf(level), Buttons({mbOK}));
+    } catch (...) {
+        // the last resort for reporting must not fail its caller
+    }
+}
+
+void Protocol(std::uint8_t level, const QString& message, const std::exception& exception,
+              const QObject* sender) {
+    Protocol(level, message, &exception, sender);
+}
+
+QString LevelPrefix(std::uint8_t level) {
+    static const char* const words[] = {"FATAL", "FEHLER", "WARNUNG", "INFO"};
+    if (level > plInformation) return QString(18, QLatin1Char(' '));
+    return (QString(10, QLatin1Char(' ')) + QLatin1String(words[level])).leftJustified(18);
+}
+
+int TProtocolEventItemObjectList::ErrorCount() const {
+    int errors = 0;
+    for (const auto& item : items_)
+        if (item.Level < plWarning) ++errors;
+    return errors;
+}
+
+QStringList TProtocolEventItemObjectList::PrintLines() const {
+    QStringList lines;
+    for (const auto& item : items_) lines << LevelPrefix(item.Level) + item.Text;
+    return lines;
+}
+
+void TLogHelper::DBError(const std::exception* exception, const QString& message) {
+    Protocol(plError, Tr("Datenbankfehler.") + QLatin1Char('\n') + message, exception);
+}
+
+}  // namespace kwm

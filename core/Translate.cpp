@@ -1,0 +1,36 @@
+#include "core/Translate.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <memory>
+
+namespace kwm {
+
+namespace {
+std::unique_ptr<QTranslator>& activeTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+}  // namespace
+
+QString Tr(const char* sourceText) {
+    return QCoreApplication::translate("kwm", sourceText);
+}
+
+bool SwitchLanguage(const QString& language, const QString& folder) {
+    auto& current = activeTranslator();
+    if (current) {
+        QCoreApplication::removeTranslator(current.get());
+        current.reset();
+    }
+    if (language.isEmpty() || language.startsWith(QLatin1String("de"), Qt::CaseInsensitive))
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLatin1String("kwm_") + language, folder)) return false;
+    QCoreApplication::installTranslator(translator.get());
+    current = std::move(translator);
+    return true;
+}
+
+}  // namespace kwm

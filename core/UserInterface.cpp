@@ -1,0 +1,69 @@
+#include "core/UserInterface.h"
+
+#include "core/Translate.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace kwm {
+
+namespace {
+
+UserInterface*& installed() {
+    static UserInterface* ui = nullptr;
+    return ui;
+}
+
+class SilentWait : public WaitIndicator {
+public:
+    void setText(const QString&) override {}
+    void processEvents() override {}
+    bool cancelled() const override { return false; }
+};
+
+}  // namespace
+
+int ButtonResult(TMsgDlgBtn kind) {
+    static constexpr int results[] = {mrYes,   mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+                                      mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone};
+    return results[kind];
+}
+
+int DefaultAnswer(TMsgDlgButtons buttons) {
+    for (int kind = mbYes; kind < mbHelp; ++kind)
+        if (buttons & (1u << kind)) return ButtonResult(static_cast<TMsgDlgBtn>(kind));
+    return mrNone;
+}
+
+QString DialogTitle(TMsgDlgType type, const QString& applicationTitle) {
+    switch (type) {
+        case TMsgDlgType::mtWarning: return Tr("Warnung");
+        case TMsgDlgType::mtError: return Tr("Fehler");
+        case TMsgDlgType::mtInformation: return Tr("Information");
+        case TMsgDlgType::mtConfirmation: return Tr("Bestaetigung");
+        case TMsgDlgType::mtCustom: break;
+    }
+    return applicationTitle;
+}
+
+void InstallUserInterface(UserInterface* ui) { installed() = ui; }
+
+UserInterface& ActiveUserInterface() {
+    static UnattendedUserInterface unattended;
+    UserInterface* ui = installed();
+    return ui ? *ui : unattended;
+}
+
+int UnattendedUserInterface::messageDlgPos(const QString& text, TMsgDlgType type,
+                                           TMsgDlgButtons buttons, int, int, int) {
+    QTextStream err(stderr);
+    err << '[' << DialogTitle(type, Tr("Eingangsrechnungsbuch")) << "] " << text << '\n';
+    return DefaultAnswer(buttons);
+}
+
+std::unique_ptr<WaitIndicator> UnattendedUserInterface::showWait(const QString&, bool) {
+    return std::make_unique<SilentWait>();
+}
+
+}  // namespace kwm

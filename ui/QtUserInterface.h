@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/UserInterface.h"
+
+namespace kwm {
+
+// The on-screen form of the user interface: German message boxes and wait windows.
+class QtUserInterface : public UserInterface {
+public:
+    int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x, int y,
+                      int helpContext) override;
+    std::unique_ptr<WaitIndicator> showWait(const QString& text, bool cancellable) override;
+};
+
+}  // namespace kwm
