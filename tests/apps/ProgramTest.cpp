@@ -1,0 +1,63 @@
+#include "support/TestInstallation.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace kwm::test;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs a copy of the real program from `folder` without any dialog.
+ProgramRun runProgramFrom(const QString& folder, const QStringList& arguments) {
+    const QString program = folder + QStringLiteral("KWM00607");
+    QFile::remove(program);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(KWM_PROGRAM), program));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KWM_UNATTENDED"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(Program, OutsideBinEndsWithExitCodeZeroAndNamesItsFolder) {
+    TestInstallation installation;
+    installation.write(QStringLiteral("TOOLS/.keep"), "");
+    const ProgramRun run = runProgramFrom(installation.path(QStringLiteral("TOOLS/")),
+                                   {QStringLiteral("T1"), QStringLiteral("anna")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Initst-") + installation.path(QStringLiteral("TOOLS/"))))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(installation.path(QStringLiteral("ETC/APPLICATION.INI"))));
+}
+
+TEST(Program, WritesItsIniAtCloseButNotAfterAFailedLogin) {
+    TestInstallation installation;
+    const QString ini = installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI"));
+
+    const ProgramRun refused = runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("locked")});
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("Ihnen wurde der Zugriff zur Anwendung verweigert.")));
+    EXPECT_FALSE(QFileInfo::exists(ini));
+
+    const ProgramRun run = runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("anna")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(ini)) << run.errors.toStdString();
+    const QByteArray written = ReadAll(ini);
+    EXPECT_TRUE(written.contains("[KWM00607Form1]\r\nlastOpenDir=")) << written.toStdString();
+    EXPECT_TRUE(written.contains("[templates]\r\ndescr=")) << written.toStdString();
+    EXPECT_TRUE(QFileInfo(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/DOC"))).isDir());
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TestInstallation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace kwm;
+using namespace kwm::test;
+
+namespace {
+
+struct Refusal {
+    const char* name;
+    const char* tenant;
+    const char* user;
+    const char* removeFile;  // made missing before the login, or nullptr
+    const char* expected;    // the error box text with %ROOT% for the root folder
+};
+
+const Refusal kRefusals[] = {
+    {"unknown tenant", "T9", "anna", nullptr, "Verzeichnis \"%ROOT%DATA/T9/ETC/\" nicht gefunden."},
+    {"tenant leaving its folder", "..", "anna", nullptr, "Verzeichnis \"%ROOT%DATA/../ETC/\" nicht gefunden."},
+    {"missing SYSDATA.INI", "T1", "anna", "DATA/T1/ETC/SYSDATA.INI",
+     "Datei \"%ROOT%DATA/T1/ETC/SYSDATA.INI\" nicht gefunden."},
+    {"missing SYSDATB.INI", "T1", "anna", "ETC/SYSDATB.INI",
+     "Datei \"%ROOT%ETC/SYSDATB.INI\" nicht gefunden."},
+    {"unknown user", "T1", "otto", nullptr,
+     "Der Benutzer \"OTTO\" wurde nicht in der Konfigurationsdatei \"%ROOT%ETC/SYSDATB.INI\" gefunden."},
+    {"locked user", "T1", "locked", nullptr, "Ihnen wurde der Zugriff zur Anwendung verweigert."},
+    {"section without ZutrittsSperre", "T1", "nokey", nullptr,
+     "Ihnen wurde der Zugriff zur Anwendung verweigert."},
+    {"tenant barred for the user", "T1", "barred", nullptr,
+     "Ihnen wurde der Zugriff zur Anwendung verweigert."},
+    {"missing user folder", "T1", "blank", nullptr,
+     "Das Benutzerverzeichnis \"%ROOT%USR/BLANK/\" wurde nicht gefunden."},
+};
+
+class LoginRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(LoginRefusal, ShowsItsErrorBoxAndFails) {
+    const Refusal& c = GetParam();
+    TestInstallation installation;
+    if (c.removeFile) installation.remove(QString::fromLatin1(c.removeFile));
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+
+    EXPECT_FALSE(Login(QString::fromLatin1(c.tenant), QString::fromLatin1(c.user)));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    QString expected = QString::fromLatin1(c.expected);
+    expected.replace(QStringLiteral("%ROOT%"), installation.root());
+    EXPECT_EQ(ui.messages[0].text, expected);
+    EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(ui.messages[0].buttons, Buttons({mbOK}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& param) {
+                             std::string name = param.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST(Login, BlankUserNameEndsWithoutAnyMessage) {
+    TestInstallation installation;
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+    EXPECT_FALSE(Login(QStringLiteral("T1"), QStringLiteral("   ")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(Login, MatchesTheUserUpperCasedAndFillsSettings) {
+    TestInstallation installation;
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+    ASSERT_TRUE(Login(QStringLiteral("T1"), QStringLiteral(" anna ")));
+    EXPECT_TRUE(ui.messages.empty());
+    const TBenutzerEinstellungen& user = *UserSettings();
+    EXPECT_EQ(user.UserName, QStringLiteral("ANNA"));
+    EXPECT_EQ(user.FullName, QStringLiteral("Anna Berg"));
+    EXPECT_EQ(user.UserId, 7);
+    EXPECT_EQ(user.UserTenantDir, installation.root() + QStringLiteral("USR/ANNA/ETC/T1/"));
+    const TSystemEinstellungen& system = *SystemSettings();
+    EXPECT_EQ(system.TenantName, QStringLiteral("T1"));
+    EXPECT_EQ(system.JournalDir, installation.root() + QStringLiteral("DATA/T1/Journale"));
+    EXPECT_EQ(system.InvoiceJournalDir(), installation.root() + QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"));
+    EXPECT_EQ(system.AddressDir, installation.root() + QStringLiteral("DATA/T1/ALLGEMEIN/ADRESSEN/"));
+    EXPECT_DOUBLE_EQ(system.VatNormal, 19.0);
+}
+
+TEST(Login, BuiltInAdministratorNeedsNoSectionAndGetsFoldersBelowAllUsers) {
+    TestInstallation installation;
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+    ASSERT_TRUE(Login(QStringLiteral("T1"), QStringLiteral("^#")));
+    const TBenutzerEinstellungen& user = *UserSettings();
+    EXPECT_EQ(user.UserName, QStringLiteral("admin"));
+    EXPECT_EQ(user.FullName, QStringLiteral("Systemadministrator"));
+    EXPECT_FALSE(user.AccessLocked);
+    EXPECT_EQ(user.UserDir, installation.root() + QStringLiteral("USR/ALLUSERS/"));
+    EXPECT_TRUE(QFileInfo(user.UserTenantDir).isDir());
+}
+
+TEST(Login, AdministratorNameComesFromTheApplicationSettings) {
+    TestInstallation installation;
+    installation.write(QStringLiteral("ETC/APPLICATION.INI"), "[Login]\nAdminName=root-7\n");
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+    EXPECT_FALSE(Login(QStringLiteral("T1"), QStringLiteral("^#")));
+    EXPECT_TRUE(Login(QStringLiteral("T1"), QStringLiteral("ROOT-7")));
+}
+
+TEST(Login, MissingFolderKeysFailWithOneLinePerKey) {
+    TestInstallation installation;
+    QByteArray sysdata = TestInstallation::completeSysdata();
+    sysdata.replace("A1=", "X1=").replace("Briefe=", "Brief=");
+    installation.write(QStringLiteral("DATA/T1/ETC/SYSDATA.INI"), sysdata);
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+    EXPECT_FALSE(Login(QStringLiteral("T1"), QStringLiteral("anna")));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString file = installation.root() + QStringLiteral("DATA/T1/ETC/SYSDATA.INI");
+    const QString line = QStringLiteral("Fehlerhafte Datei \"%1\"").arg(file);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Mandant ") + file + QLatin1Char('\n')));
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("): ") + line + QLatin1Char('\n') + line + QLatin1Char('\n')))
+        << ui.messages[0].text.toStdString();
+}
+
+TEST(InitSystem, RefusesAnExecutableOutsideBinAndCreatesTheTreeOtherwise) {
+    TestInstallation installation;
+    {
+        ReleaseSettings();
+        RecordingUserInterface ui;
+        EXPECT_FALSE(InitSystem(TInitMode::BinFolder, installation.root() + QStringLiteral("TOOLS")));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Initst-") + installation.root() +
+                                                   QStringLiteral("TOOLS/\n")));
+        ReleaseSettings();
+    }
+    SettingsScope scope(installation);
+    for (const char* folder : {"ETC", "TMP/LOG", "DATA", "USR/ALLUSERS", "HLP", "RSC"})
+        EXPECT_TRUE(QFileInfo(installation.path(QString::fromLatin1(folder))).isDir()) << folder;
+    EXPECT_EQ(SystemSettings()->RootDir, installation.root());
+}
+
+TEST(InitSystem, FoldersThatCannotBeCreatedAreReportedAndStartUpContinues) {
+    TestInstallation installation;
+    QDir(installation.path(QStringLiteral("ETC"))).removeRecursively();
+    installation.write(QStringLiteral("ETC"), "a file where the folder belongs");
+    installation.write(QStringLiteral("TMP"), "a file where the folder belongs");
+    ReleaseSettings();
+    RecordingUserInterface ui;
+    EXPECT_TRUE(InitSystem(TInitMode::BinFolder, installation.binDir()));
+    ReleaseSettings();
+    QStringList texts;
+    for (const auto& message : ui.messages) texts << message.text;
+    const QString prefix = QStringLiteral("Kann Verzeichnis nicht anlegen: ") + installation.root();
+    EXPECT_EQ(texts, QStringList({prefix + QStringLiteral("ETC/"), prefix + QStringLiteral("TMP/"),
+                                  prefix + QStringLiteral("TMP/LOG/")}));
+}
+
+TEST(Login, BlankFullNameBecomesTheUserName) {
+    TestInstallation installation;
+    QDir().mkpath(installation.path(QStringLiteral("USR/BLANK")));
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+    ASSERT_TRUE(Login(QStringLiteral("T1"), QStringLiteral("blank")));
+    EXPECT_EQ(UserSettings()->FullName, QStringLiteral("BLANK"));
+}
+
+}  // namespace
