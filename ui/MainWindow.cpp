@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -40,7 +41,9 @@ void TKWM00607Form1::buildFrame() {
     layout->setContentsMargins(4, 4, 4, 4);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
-    journalPanel_ = new QWidget(splitter);
+    auto* panel = new QFrame(splitter);
+    panel->setFrameShape(QFrame::StyledPanel);
+    journalPanel_ = panel;
     journalPanel_->setObjectName(QStringLiteral("JournalPanel"));
     journalPanel_->setMinimumHeight(160);
     pageControl_ = new QTabWidget(splitter);
@@ -53,6 +56,7 @@ void TKWM00607Form1::buildFrame() {
     }
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 330});
     layout->addWidget(splitter, 1);
 
     statusCaption_ = new QLabel(central);
@@ -100,10 +104,7 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     return bar;
 }
 
-bool TKWM00607Form1::FormCreate(const QStringList& arguments, int* exitCode) {
-    *exitCode = 0;
-    const QString executableFolder =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+bool TKWM00607Form1::FormCreate(const QStringList& arguments, const QString& executableFolder) {
     if (!InitSystem(TInitMode::BinFolder, executableFolder)) return false;
     QApplication::setApplicationDisplayName(Tr("Eingangsrechnungsbuch"));
     const QString tenant = arguments.value(1);

@@ -23,9 +23,9 @@ public:
     explicit TKWM00607Form1(QWidget* parent = nullptr);
     ~TKWM00607Form1() override;
 
-    // Start-up: folders, login and the window's set-up. False when the program
-    // must end (`exitCode` tells with which code) before the window is shown.
-    bool FormCreate(const QStringList& arguments, int* exitCode);
+    // Start-up from the program in `executableFolder`: folders, login and the
+    // window's set-up. False when the program must end before the window is shown.
+    bool FormCreate(const QStringList& arguments, const QString& executableFolder);
 
     QWidget* journalPanel() const { return journalPanel_; }
     QTabWidget* pageControl() const { return pageControl_; }

@@ -11,6 +11,7 @@
 // KWM00607 <tenant> <user> [-SR <invoice number>]
 // With KWM_UNATTENDED=1 every message goes to standard error, every question
 // takes its default answer, and the window closes as soon as it has started.
+// With KWM_SCREENSHOT=<file.png> the started window is saved as a picture and closed.
 int main(int argc, char* argv[]) {
     kwm::KwmApplication app(argc, argv);
     kwm::ApplyGermanFormats();
@@ -23,9 +24,16 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         kwm::TKWM00607Form1 window;
-        if (window.FormCreate(QCoreApplication::arguments(), &exitCode)) {
+        if (window.FormCreate(QCoreApplication::arguments(), QCoreApplication::applicationDirPath())) {
             window.show();
-            if (unattended) QTimer::singleShot(0, &window, &QWidget::close);
+            const QString screenshot = qEnvironmentVariable("KWM_SCREENSHOT");
+            if (!screenshot.isEmpty())
+                QTimer::singleShot(300, &window, [&window, screenshot] {
+                    window.grab().save(screenshot);
+                    window.close();
+                });
+            else if (unattended)
+                QTimer::singleShot(0, &window, &QWidget::close);
             exitCode = app.exec();
         }
     }

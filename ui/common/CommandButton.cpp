@@ -13,17 +13,22 @@ CommandButton::CommandButton(const QString& caption, const QString& keyHint, QWi
 
 QSize CommandButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();
-    if (!keyHint_.isEmpty()) size.rwidth() += fontMetrics().horizontalAdvance(keyHint_) + 8;
-    return size.expandedTo(QSize(90, 34));
+    // room for the hint on both sides keeps the centred caption clear of it
+    if (!keyHint_.isEmpty()) size.rwidth() += 2 * QFontMetrics(smallFont()).horizontalAdvance(keyHint_) + 10;
+    return size.expandedTo(QSize(90, 36));
+}
+
+QFont CommandButton::smallFont() const {
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+    return small;
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     if (keyHint_.isEmpty()) return;
     QPainter painter(this);
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
-    painter.setFont(small);
+    painter.setFont(smallFont());
     painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(rect().adjusted(0, 0, -5, -2), Qt::AlignRight | Qt::AlignBottom, keyHint_);
 }

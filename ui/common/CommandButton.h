@@ -15,6 +15,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont smallFont() const;
     QString keyHint_;
 };
 

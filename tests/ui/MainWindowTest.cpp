@@ -1,0 +1,86 @@
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TestInstallation.h"
+#include "ui/MainWindow.h"
+#include "ui/PrepareForm.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kwm;
+using namespace kwm::test;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ReleaseSettings(); }
+    void TearDown() override { ReleaseSettings(); }
+    QStringList arguments(const char* user) const {
+        return {QStringLiteral("KWM00607"), QStringLiteral("T1"), QString::fromLatin1(user)};
+    }
+    TestInstallation installation;
+    RecordingUserInterface ui;
+};
+
+TEST_F(MainWindowTest, StartsWithItsCaptionTabsAndCommandBar) {
+    TKWM00607Form1 window;
+    ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("[0607 - 01] - T1 - Eingangsrechnungsbuch"));
+    QStringList tabs;
+    for (int i = 0; i < window.pageControl()->count(); ++i) tabs << window.pageControl()->tabText(i);
+    EXPECT_EQ(tabs, QStringList({QStringLiteral("Rechnungsdaten"), QStringLiteral("Informationen zur Rechnung"),
+                                 QStringLiteral("Zahlungen"), QStringLiteral("Kostentraegerbuchungen")}));
+    EXPECT_EQ(ui.waitTexts, QStringList({QStringLiteral("Bitte warten...")}));
+    EXPECT_NE(window.programIni(), nullptr);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MainWindowTest, F12ClosesAndWritesTheProgramIniOnce) {
+    TKWM00607Form1 window;
+    ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F12);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isVisible(); }));
+    EXPECT_TRUE(ReadAll(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI"))).contains("[templates]"));
+}
+
+TEST_F(MainWindowTest, FailedLoginCreatesNothingBehindIt) {
+    TKWM00607Form1 window;
+    EXPECT_FALSE(window.FormCreate(arguments("otto"), installation.binDir()));
+    EXPECT_EQ(window.programIni(), nullptr);
+    EXPECT_TRUE(ui.waitTexts.isEmpty());
+}
+
+TEST_F(MainWindowTest, TaggedControlsTakeTheSchemeColoursAndModeZeroCentresTheClassicSize) {
+    ASSERT_TRUE(InitSystem(TInitMode::BinFolder, installation.binDir()));
+    ASSERT_TRUE(Login(QStringLiteral("T1"), QStringLiteral("anna")));
+    installation.write(QStringLiteral("USR/ANNA/ETC/APPLICATION.INI"), "[Screenresolution]\nForms=0\n");
+    QWidget form;
+    QWidget tagged(&form);
+    tagged.setProperty(kColorTagProperty, 4);
+    QWidget untagged(&form);
+    untagged.setProperty(kColorTagProperty, 6);
+    const QColor before = untagged.palette().color(QPalette::Window);
+    PrepareForm(&form, true);
+    EXPECT_EQ(tagged.palette().color(QPalette::Window), QColor(0xD6, 0xDF, 0xF7));  // 16244694
+    EXPECT_EQ(untagged.palette().color(QPalette::Window), before);
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form.size(), QSize(1024, 690));
+    if (area.width() >= 1024) {
+        EXPECT_EQ(form.geometry().center(), area.center());
+        EXPECT_EQ(ReferenceRect(), form.geometry());
+    } else {
+        EXPECT_EQ(ReferenceRect(), QRect(area.topLeft(), QSize(1024, 690)));
+    }
+}
+
+}  // namespace
