@@ -1,0 +1,36 @@
+#include "support/RecordingUserInterface.h"
+#include "ui/KwmApplication.h"
+
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace kwm;
+using namespace kwm::test;
+
+namespace {
+
+class Exploding : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::logic_error("Zustand verloren");
+        return QObject::event(e);
+    }
+};
+
+TEST(KwmApplication, AnExceptionLeavingAnEventIsReportedAsFatal) {
+    RecordingUserInterface ui;
+    Exploding target;
+    target.setObjectName(QStringLiteral("Ziel"));
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&target, &event));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral(
+        "Unbehandelte Ausnahme.\nException-Message (logic_error): Zustand verloren\nObject: QObject - Ziel\n")))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
+}
+
+}  // namespace
