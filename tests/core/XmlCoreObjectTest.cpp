@@ -5,7 +5,6 @@
 
 #include "core/XmlCoreObject.h"
 #include "core/XmlEscape.h"
-#include "core/XmlTestPrinters.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/XmlEscape.h"
-#include "core/XmlTestPrinters.h"
 
 using namespace kwm;
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/XmlTestPrinters.h"
 #include "core/XmlWideStringStream.h"
 
 using namespace kwm;

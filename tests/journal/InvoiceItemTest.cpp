@@ -3,7 +3,6 @@
 #include <QBuffer>
 
 #include "InvoiceTestData.h"
-#include "core/XmlTestPrinters.h"
 #include "journal/InvoiceItem.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/XmlCoreObject.h"
-#include "core/XmlTestPrinters.h"
 #include "journal/PaymentWay.h"
 
 using namespace kwm;
