@@ -1,7 +1,6 @@
 #include "payments/Iban.h"
 
 #include <QStringList>
-
 #include <array>
 
 namespace kwm {

@@ -84,9 +84,10 @@ private:
         out_.line(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
         const QString& v = schema_.Version;
         if (schema_.Austrian) {
-            out_.line(QStringLiteral("<Document xmlns=\"APC:STUZZA:payments:ISO:pain:%1:austrian:002\""
-                                     " xmlns:xsi=\"%2\">")
-                          .arg(v, kXsi));
+            out_.line(
+                QStringLiteral("<Document xmlns=\"APC:STUZZA:payments:ISO:pain:%1:austrian:002\""
+                               " xmlns:xsi=\"%2\">")
+                    .arg(v, kXsi));
         } else {
             out_.line(QStringLiteral("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.%1\""
                                      " xmlns:xsi=\"%2\" xsi:schemaLocation=\"urn:iso:std:iso:20022:"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "payments/SepaSchema.h"
-
 #include <QDateTime>
 #include <QString>
+
+#include "payments/SepaSchema.h"
 
 namespace kwm {
 

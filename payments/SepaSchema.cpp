@@ -6,11 +6,15 @@ namespace {
 
 QString LocalInstrumentFor(int kind, bool iso2019) {
     switch (kind) {
-        case skDirectDebitCore: return QStringLiteral("CORE");
-        case skDirectDebitB2B: return QStringLiteral("B2B");
+        case skDirectDebitCore:
+            return QStringLiteral("CORE");
+        case skDirectDebitB2B:
+            return QStringLiteral("B2B");
         // COR1 was merged into CORE in 2017; the 2019 versions no longer know it.
-        case skDirectDebitCOR1: return iso2019 ? QStringLiteral("CORE") : QStringLiteral("COR1");
-        default: return {};
+        case skDirectDebitCOR1:
+            return iso2019 ? QStringLiteral("CORE") : QStringLiteral("COR1");
+        default:
+            return {};
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace kwm {
@@ -16,11 +15,11 @@ enum TSepaKind : int {
 
 // The schema version a document is written in and what follows from it.
 struct TSepaSchema {
-    QString Version;            // "001.002.03", "008.003.02", the Austrian "001:001:02" ...
-    bool Austrian = false;      // the old Austrian transfer namespace
-    bool Iso2019 = false;       // pain.001.001.09 / pain.008.001.08: BICFI, ReqdExctnDt/Dt
-    bool AllowsNoBic = false;   // a missing BIC has a valid form (Othr NOTPROVIDED or no agent)
-    QString LocalInstrument;    // debits only: "CORE", "B2B" or "COR1"
+    QString Version;           // "001.002.03", "008.003.02", the Austrian "001:001:02" ...
+    bool Austrian = false;     // the old Austrian transfer namespace
+    bool Iso2019 = false;      // pain.001.001.09 / pain.008.001.08: BICFI, ReqdExctnDt/Dt
+    bool AllowsNoBic = false;  // a missing BIC has a valid form (Othr NOTPROVIDED or no agent)
+    QString LocalInstrument;   // debits only: "CORE", "B2B" or "COR1"
 };
 
 // The version for a kind: the newer-version flag selects the DK versions of 2013,

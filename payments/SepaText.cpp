@@ -15,25 +15,44 @@ bool IsKeptCharacter(char16_t c) {
 // filter of step 4 (so "<" gives "lt"); nullptr when the character is not replaced.
 const char16_t* Replacement(char16_t c) {
     switch (c) {
-        case u'&': return u"+";
-        case u'Ä': return u"Ae";
-        case u'Ö': return u"Oe";
-        case u'Ü': return u"Ue";
-        case u'ä': return u"ae";
-        case u'ö': return u"oe";
-        case u'ü': return u"ue";
-        case u'ß': return u"ss";
-        case u'Œ': return u"e";
-        case u'å': return u"a";
-        case u'ç': return u"c";
-        case u'è': return u"e";
-        case u'é': return u"e";
-        case u'<': return u"lt";
-        case u'>': return u"gt";
-        case u'"': return u"quot";
-        case u'_': return u" ";
-        case u'\r': return u" ";
-        default: return nullptr;
+        case u'&':
+            return u"+";
+        case u'Ä':
+            return u"Ae";
+        case u'Ö':
+            return u"Oe";
+        case u'Ü':
+            return u"Ue";
+        case u'ä':
+            return u"ae";
+        case u'ö':
+            return u"oe";
+        case u'ü':
+            return u"ue";
+        case u'ß':
+            return u"ss";
+        case u'Œ':
+            return u"e";
+        case u'å':
+            return u"a";
+        case u'ç':
+            return u"c";
+        case u'è':
+            return u"e";
+        case u'é':
+            return u"e";
+        case u'<':
+            return u"lt";
+        case u'>':
+            return u"gt";
+        case u'"':
+            return u"quot";
+        case u'_':
+            return u" ";
+        case u'\r':
+            return u" ";
+        default:
+            return nullptr;
     }
 }
 

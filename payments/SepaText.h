@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Currency.h"
-
 #include <QString>
 #include <QStringView>
+
+#include "core/Currency.h"
 
 // How values are written into SEPA payment files.
 namespace kwm {

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "core/Currency.h"
-#include "core/Formats.h"
-#include "payments/SepaSchema.h"
-
 #include <QDateTime>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include "core/Currency.h"
+#include "core/Formats.h"
+#include "payments/SepaSchema.h"
 
 namespace kwm {
 
 // One transaction of a SEPA document. The writer keeps its own copy of every
 // entry added, so the caller's entry stays the caller's.
 struct TSEPA {
-    int ID = 0;                // the caller's line id; not written
-    QString lArt;              // sequence type of a debit: "FRST", "RCUR" ...
-    QString Name;              // creditor of a transfer, debtor of a debit
+    int ID = 0;    // the caller's line id; not written
+    QString lArt;  // sequence type of a debit: "FRST", "RCUR" ...
+    QString Name;  // creditor of a transfer, debtor of a debit
     QString IBAN;
     QString BIC;
     QString Referenz;          // end-to-end id; "NOTPROVIDED" when blank
@@ -51,8 +50,8 @@ public:
     QString Kontoinhaber;  // ordering party: debtor of a transfer, creditor of a debit
     QString IBAN;
     QString BIC;
-    TDateTime Datum = 0;  // execution date chosen by the user
-    bool Kontoauszug_Sammler = false;  // batch booking wanted
+    TDateTime Datum = 0;                          // execution date chosen by the user
+    bool Kontoauszug_Sammler = false;             // batch booking wanted
     QString Default_Land = QStringLiteral("DE");  // "AT" selects the Austrian variant
     // Writes the ISO 2019 versions pain.001.001.09 and pain.008.001.08 in place of
     // the versions chosen by kind, newer-version flag and country.

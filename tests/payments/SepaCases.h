@@ -1,13 +1,12 @@
 #pragma once
 
-#include "payments/SepaWriter.h"
-#include "SepaFixtures.h"
-
 #include <QString>
-
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "SepaFixtures.h"
+#include "payments/SepaWriter.h"
 
 namespace kwm::test {
 
@@ -55,7 +54,13 @@ inline const std::vector<SepaCase>& SepaCases() {
          false,
          false,
          {"pain.001.003.03.xsd"}},
-        {"debit_cor1_nobic", skDirectDebitCOR1, false, false, false, false, {"pain.008.003.02.xsd"}},
+        {"debit_cor1_nobic",
+         skDirectDebitCOR1,
+         false,
+         false,
+         false,
+         false,
+         {"pain.008.003.02.xsd"}},
         {"debit_at_nobic", skDirectDebitCore, false, true, false, false, {"pain.008.001.02.xsd"}},
         {"transfer_2019_nobic",
          skCreditTransfer,

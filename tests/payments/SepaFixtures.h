@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Formats.h"
-#include "payments/SepaWriter.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+
+#include "core/Formats.h"
+#include "payments/SepaWriter.h"
 
 namespace kwm::test {
 
@@ -52,9 +52,9 @@ inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
     a.lArt = QStringLiteral("FRST");
     writer.Add(a);
 
-    TSEPA b = SepaEntry(QStringLiteral("Café \"Zoë\""), QStringLiteral("GB29NWBK60161331926819"),
-                        withBics ? QStringLiteral("NWBKGB2L") : QString(),
-                        Currency::fromRaw(12345000));
+    TSEPA b =
+        SepaEntry(QStringLiteral("Café \"Zoë\""), QStringLiteral("GB29NWBK60161331926819"),
+                  withBics ? QStringLiteral("NWBKGB2L") : QString(), Currency::fromRaw(12345000));
     b.Referenz = QStringLiteral("RG-2024/17");
     b.Verwendungszweck = QStringLiteral("Rg 17, Lieferung 3.5.");
     writer.Add(b);

@@ -1,11 +1,11 @@
-#include "SepaCases.h"
-#include "support/TestFolders.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
+#include "SepaCases.h"
+#include "support/TestFolders.h"
 
 namespace kwm::test {
 namespace {

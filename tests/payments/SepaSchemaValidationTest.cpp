@@ -1,11 +1,11 @@
-#include "SepaCases.h"
-#include "support/TestFolders.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <gtest/gtest.h>
+#include "SepaCases.h"
+#include "support/TestFolders.h"
 
 namespace kwm::test {
 namespace {
