@@ -14,23 +14,47 @@ constexpr int kPurposeLength = 140;
 
 QString IsoDate(TDateTime day) { return DateFromDayNumber(day).toString(Qt::ISODate); }
 
-// Builds the text line by line: every line but the last ends with CR LF.
+// A value written through the text conversion, cut after it to `maxLength`.
+struct Text {
+    QStringView value;
+    qsizetype maxLength = -1;
+};
+// An IBAN or BIC: blanks removed, then converted.
+struct Account {
+    QStringView value;
+};
+struct Amount {
+    Currency value;
+};
+
+// Builds the text line by line: every line but the last ends with CR LF. Values
+// are converted straight into the text, so a large document costs no copies.
 class LineWriter {
 public:
     explicit LineWriter(qsizetype expectedSize) { text_.reserve(expectedSize); }
 
     template <typename... Parts>
     void line(const Parts&... parts) {
-        if (!text_.isEmpty()) {
-            text_ += u"\r\n";
-        }
-        (text_.append(QStringView(parts)), ...);
+        if (!text_.isEmpty()) text_ += u"\r\n";
+        (append(parts), ...);
     }
     QString take() { return std::move(text_); }
 
 private:
+    void append(QStringView part) { text_ += part; }
+    void append(const Text& part) { AppendSepaText(text_, part.value, part.maxLength); }
+    void append(const Account& part) { AppendSepaAccountText(text_, part.value); }
+    void append(const Amount& part) { AppendSepaAmount(text_, part.value); }
+
     QString text_;
 };
+
+// True when the IBAN or BIC keeps at least one character once written.
+bool HasAccountText(QStringView value) {
+    QString converted;
+    AppendSepaAccountText(converted, value);
+    return !converted.isEmpty();
+}
 
 class SepaDocumentBuilder {
 public:
@@ -69,11 +93,11 @@ private:
                            {SepaText(name), schema_.Version})
                     .toStdString());
         };
-        if (SepaAccountText(writer_.BIC).isEmpty()) {
+        if (!HasAccountText(writer_.BIC)) {
             refuse(writer_.Kontoinhaber);
         }
         for (const TSEPA& entry : writer_.Entries()) {
-            if (SepaAccountText(entry.BIC).isEmpty()) {
+            if (!HasAccountText(entry.BIC)) {
                 refuse(entry.Name);
             }
         }
@@ -99,25 +123,25 @@ private:
 
     void writeGroupHeader(const QDateTime& created) {
         out_.line(u"   <GrpHdr>");
-        out_.line(u"    <MsgId>", messageId(), u"</MsgId>");
+        out_.line(u"    <MsgId>", Text{writer_.MessageID}, u"</MsgId>");
         out_.line(u"    <CreDtTm>", created.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")),
                   u".000Z</CreDtTm>");
         writeCountAndSum();
         out_.line(u"    <InitgPty>");
-        out_.line(u"     <Nm>", SepaText(writer_.Kontoinhaber).left(kNameLength), u"</Nm>");
+        out_.line(u"     <Nm>", Text{writer_.Kontoinhaber, kNameLength}, u"</Nm>");
         out_.line(u"    </InitgPty>");
         out_.line(u"   </GrpHdr>");
     }
 
     void writeCountAndSum() {
         out_.line(u"    <NbOfTxs>", QString::number(writer_.Count()), u"</NbOfTxs>");
-        out_.line(u"    <CtrlSum>", SepaAmount(writer_.ControlSum()), u"</CtrlSum>");
+        out_.line(u"    <CtrlSum>", Amount{writer_.ControlSum()}, u"</CtrlSum>");
     }
 
     void writePaymentInformation() {
         const bool batch = writer_.Count() > 1 && writer_.Kontoauszug_Sammler;
         out_.line(u"   <PmtInf>");
-        out_.line(u"    <PmtInfId>", messageId(), u"</PmtInfId>");
+        out_.line(u"    <PmtInfId>", Text{writer_.MessageID}, u"</PmtInfId>");
         out_.line(transfer_ ? u"    <PmtMtd>TRF</PmtMtd>" : u"    <PmtMtd>DD</PmtMtd>");
         out_.line(batch ? u"    <BtchBookg>true</BtchBookg>" : u"    <BtchBookg>false</BtchBookg>");
         writeCountAndSum();
@@ -129,7 +153,7 @@ private:
             out_.line(u"     <LclInstrm>");
             out_.line(u"      <Cd>", schema_.LocalInstrument, u"</Cd>");
             out_.line(u"     </LclInstrm>");
-            out_.line(u"     <SeqTp>", SepaText(sample().lArt), u"</SeqTp>");
+            out_.line(u"     <SeqTp>", Text{sample().lArt}, u"</SeqTp>");
         }
         out_.line(u"    </PmtTpInf>");
         writeOrderingSide();
@@ -152,14 +176,14 @@ private:
         }
         const QStringView party = transfer_ ? u"Dbtr" : u"Cdtr";
         out_.line(u"     <", party, u">");
-        out_.line(u"      <Nm>", SepaText(writer_.Kontoinhaber), u"</Nm>");
+        out_.line(u"      <Nm>", Text{writer_.Kontoinhaber}, u"</Nm>");
         out_.line(u"     </", party, u">");
         out_.line(u"     <", party, u"Acct>");
         out_.line(u"      <Id>");
-        out_.line(u"       <IBAN>", SepaAccountText(writer_.IBAN), u"</IBAN>");
+        out_.line(u"       <IBAN>", Account{writer_.IBAN}, u"</IBAN>");
         out_.line(u"      </Id>");
         out_.line(u"     </", party, u"Acct>");
-        writeAgent(u"     ", party, SepaAccountText(writer_.BIC), true);
+        writeAgent(u"     ", party, writer_.BIC, true);
     }
 
     void writeCreditorSchemeId() {
@@ -167,7 +191,7 @@ private:
         out_.line(u"      <Id>");
         out_.line(u"       <PrvtId>");
         out_.line(u"        <Othr>");
-        out_.line(u"         <Id>", SepaText(writer_.GlaeubigerID), u"</Id>");
+        out_.line(u"         <Id>", Text{writer_.GlaeubigerID}, u"</Id>");
         out_.line(u"         <SchmeNm>");
         out_.line(u"          <Prtry>SEPA</Prtry>");
         out_.line(u"         </SchmeNm>");
@@ -180,19 +204,20 @@ private:
     // "<indent><party>Agt>" with the BIC; without a BIC an optional agent is left
     // out and a required one names no institution ("NOTPROVIDED").
     void writeAgent(QStringView indent, QStringView party, const QString& bic, bool required) {
-        if (bic.isEmpty() && !required) {
+        const bool hasBic = HasAccountText(bic);
+        if (!hasBic && !required) {
             return;
         }
         out_.line(indent, u"<", party, u"Agt>");
         out_.line(indent, u" <FinInstnId>");
-        if (bic.isEmpty()) {
+        if (!hasBic) {
             out_.line(indent, u"  <Othr>");
             out_.line(indent, u"   <Id>NOTPROVIDED</Id>");
             out_.line(indent, u"  </Othr>");
         } else if (schema_.Iso2019) {
-            out_.line(indent, u"  <BICFI>", bic, u"</BICFI>");
+            out_.line(indent, u"  <BICFI>", Account{bic}, u"</BICFI>");
         } else {
-            out_.line(indent, u"  <BIC>", bic, u"</BIC>");
+            out_.line(indent, u"  <BIC>", Account{bic}, u"</BIC>");
         }
         out_.line(indent, u" </FinInstnId>");
         out_.line(indent, u"</", party, u"Agt>");
@@ -212,16 +237,15 @@ private:
 
     void writeCounterparty(const TSEPA& entry, QStringView party) {
         out_.line(u"      <", party, u">");
-        out_.line(u"       <Nm>", SepaText(entry.Name).left(kNameLength), u"</Nm>");
+        out_.line(u"       <Nm>", Text{entry.Name, kNameLength}, u"</Nm>");
         out_.line(u"      </", party, u">");
         out_.line(u"      <", party, u"Acct>");
         out_.line(u"       <Id>");
-        out_.line(u"        <IBAN>", SepaAccountText(entry.IBAN), u"</IBAN>");
+        out_.line(u"        <IBAN>", Account{entry.IBAN}, u"</IBAN>");
         out_.line(u"       </Id>");
         out_.line(u"      </", party, u"Acct>");
         out_.line(u"      <RmtInf>");
-        out_.line(u"       <Ustrd>", SepaText(entry.Verwendungszweck).left(kPurposeLength),
-                  u"</Ustrd>");
+        out_.line(u"       <Ustrd>", Text{entry.Verwendungszweck, kPurposeLength}, u"</Ustrd>");
         out_.line(u"      </RmtInf>");
     }
 
@@ -229,9 +253,9 @@ private:
         out_.line(u"     <CdtTrfTxInf>");
         writePaymentId(entry);
         out_.line(u"      <Amt>");
-        out_.line(u"       <InstdAmt Ccy=\"EUR\">", SepaAmount(entry.Betrag), u"</InstdAmt>");
+        out_.line(u"       <InstdAmt Ccy=\"EUR\">", Amount{entry.Betrag}, u"</InstdAmt>");
         out_.line(u"      </Amt>");
-        writeAgent(u"      ", u"Cdtr", SepaAccountText(entry.BIC), false);
+        writeAgent(u"      ", u"Cdtr", entry.BIC, false);
         writeCounterparty(entry, u"Cdtr");
         out_.line(u"     </CdtTrfTxInf>");
     }
@@ -239,22 +263,21 @@ private:
     void writeDebit(const TSEPA& entry) {
         out_.line(u"     <DrctDbtTxInf>");
         writePaymentId(entry);
-        out_.line(u"      <InstdAmt Ccy=\"EUR\">", SepaAmount(entry.Betrag), u"</InstdAmt>");
+        out_.line(u"      <InstdAmt Ccy=\"EUR\">", Amount{entry.Betrag}, u"</InstdAmt>");
         out_.line(u"      <DrctDbtTx>");
         out_.line(u"       <MndtRltdInf>");
-        out_.line(u"        <MndtId>", SepaText(entry.Mandat), u"</MndtId>");
+        out_.line(u"        <MndtId>", Text{entry.Mandat}, u"</MndtId>");
         out_.line(u"        <DtOfSgntr>", IsoDate(entry.MandatDatum), u"</DtOfSgntr>");
-        out_.line(u"        <AmdmntInd>", SepaText(entry.AmdmntInd), u"</AmdmntInd>");
+        out_.line(u"        <AmdmntInd>", Text{entry.AmdmntInd}, u"</AmdmntInd>");
         out_.line(u"       </MndtRltdInf>");
         out_.line(u"      </DrctDbtTx>");
-        writeAgent(u"      ", u"Dbtr", SepaAccountText(entry.BIC), true);
+        writeAgent(u"      ", u"Dbtr", entry.BIC, true);
         writeCounterparty(entry, u"Dbtr");
         out_.line(u"     </DrctDbtTxInf>");
     }
 
     // The header takes its dates and sequence type from the last entry added.
     const TSEPA& sample() const { return writer_.Entries().back(); }
-    QString messageId() const { return SepaText(writer_.MessageID); }
 
     const TAFS_SEPA& writer_;
     const TSepaSchema& schema_;

@@ -17,13 +17,18 @@ namespace kwm {
 //     entities the letters lt, gt and quot remain.
 // The result is plain ASCII that cannot break the XML.
 QString SepaText(QStringView text);
+// Appends the converted text to `out`, cut to `maxLength` characters after the
+// conversion (not cut when negative).
+void AppendSepaText(QString& out, QStringView text, qsizetype maxLength = -1);
 
 // An IBAN or BIC: every blank removed, then the text conversion.
 QString SepaAccountText(QStringView text);
+void AppendSepaAccountText(QString& out, QStringView text);
 
 // The amount plus 0.0000001 with exactly two decimals, a point and no grouping:
 // 1234.5 -> "1234.50", 10.005 -> "10.01".
 QString SepaAmount(Currency amount);
+void AppendSepaAmount(QString& out, Currency amount);
 
 // Rounded to whole cents, half away from zero (0.125 -> 0.13).
 Currency RoundToCents(Currency amount);
