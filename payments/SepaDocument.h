@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "payments/SepaSchema.h"
+
+namespace kwm {
+
+class TAFS_SEPA;
+
+// The document text of the writer's header and entries in `schema`; the caller
+// has checked that there are entries. Throws ESEPAError for an empty BIC the
+// schema cannot express.
+QString WriteSepaDocument(const TAFS_SEPA& writer, const TSepaSchema& schema, int kind,
+                          const QDateTime& created);
+
+}  // namespace kwm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "core/Currency.h"
+
+// How values are written into SEPA payment files.
+namespace kwm {
+
+// The text conversion every value passes before it is written:
+//  1. "&" becomes "+";
+//  2. umlauts and a few accents become their plain letters ("ü" -> "ue", "é" -> "e");
+//  3. "<", ">" and the double quote become "&lt;", "&gt;", "&quot;"; "_" and a
+//     carriage return become a blank;
+//  4. only A-Z, a-z, 0-9, the blank and ' ( ) + , - . / : ? are kept, so of step 3's
+//     entities the letters lt, gt and quot remain.
+// The result is plain ASCII that cannot break the XML.
+QString SepaText(QStringView text);
+// Appends the converted text to `out`, cut to `maxLength` characters after the
+// conversion (not cut when negative).
+void AppendSepaText(QString& out, QStringView text, qsizetype maxLength = -1);
+
+// An IBAN or BIC: every blank removed, then the text conversion.
+QString SepaAccountText(QStringView text);
+void AppendSepaAccountText(QString& out, QStringView text);
+
+// The amount plus 0.0000001 with exactly two decimals, a point and no grouping:
+// 1234.5 -> "1234.50", 10.005 -> "10.01".
+QString SepaAmount(Currency amount);
+void AppendSepaAmount(QString& out, Currency amount);
+
+// Rounded to whole cents, half away from zero (0.125 -> 0.13).
+Currency RoundToCents(Currency amount);
+
+}  // namespace kwm

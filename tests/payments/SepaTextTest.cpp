@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "payments/SepaText.h"
+
+namespace kwm {
+namespace {
+
+TEST(SepaText, convertsInFourStepsAndKeepsOnlyTheSepaCharacters) {
+    const struct {
+        const char* name;
+        const char16_t* input;
+        const char* expected;
+    } cases[] = {
+        {"ampersand", u"A & B", "A + B"},
+        {"umlauts", u"ÄÖÜäöüß", "AeOeUeaeoeuess"},
+        {"accents", u"åçèé Œ", "acee e"},
+        {"other accents dropped", u"Zoë Ångström", "Zo ngstroem"},
+        {"angle brackets and quote", u"<a> \"b\"", "ltagt quotbquot"},
+        {"underscore", u"RE_2024_001", "RE 2024 001"},
+        {"carriage return", u"Zeile 1\r\nZeile 2", "Zeile 1 Zeile 2"},
+        {"kept punctuation", u"'()+,-./:?", "'()+,-./:?"},
+        {"dropped characters", u"a;b&c€d\te!f\n", "ab+cdef"},
+        {"entity text in the input", u"&lt;", "+lt"},
+        {"xml end of data", u"]]>", "gt"},
+        {"empty", u"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SepaText(QStringView(c.input)).toStdString(), c.expected) << c.name;
+    }
+}
+
+TEST(SepaText, removesBlanksFromAccountsBeforeConverting) {
+    EXPECT_EQ(SepaAccountText(u" DE89 3704 0044 0532 0130 00 "),
+              QStringLiteral("DE89370400440532013000"));
+    EXPECT_EQ(SepaAccountText(u"COBA DE_FF"), QStringLiteral("COBADE FF"));
+    EXPECT_TRUE(SepaAccountText(u"   ").isEmpty());
+}
+
+TEST(SepaAmount, writesTwoDecimalsWithAPointAndTiesUpwards) {
+    const struct {
+        std::int64_t raw;
+        const char* expected;
+    } cases[] = {
+        {12345000, "1234.50"},
+        {100050, "10.01"},
+        {100049, "10.00"},
+        {0, "0.00"},
+        {50, "0.01"},
+        {49, "0.00"},
+        {10000000000, "1000000.00"},
+        {-100050, "-10.00"},
+        {-100060, "-10.01"},
+        {-12345000, "-1234.50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SepaAmount(Currency::fromRaw(c.raw)).toStdString(), c.expected) << c.raw;
+    }
+}
+
+TEST(RoundToCents, roundsHalfAwayFromZero) {
+    EXPECT_EQ(RoundToCents(Currency::fromRaw(1250)), Currency::fromRaw(1300));
+    EXPECT_EQ(RoundToCents(Currency::fromRaw(1249)), Currency::fromRaw(1200));
+    EXPECT_EQ(RoundToCents(Currency::fromRaw(-1250)), Currency::fromRaw(-1300));
+    EXPECT_EQ(RoundToCents(Currency::fromRaw(-1249)), Currency::fromRaw(-1200));
+    EXPECT_EQ(RoundToCents(Currency::fromRaw(0)), Currency::fromRaw(0));
+}
+
+}  // namespace
+}  // namespace kwm
