@@ -1,0 +1,97 @@
+#include "core/DatabaseWrapper.h"
+
+#include <stdexcept>
+
+#include "core/Paths.h"
+#include "core/Protocol.h"
+
+namespace kwm {
+
+TDatabaseWrapper::TDatabaseWrapper(ErrorHandler onError) : OnError(std::move(onError)) {}
+
+TDatabaseWrapper::~TDatabaseWrapper() {
+    Tables.clear();
+    Database.reset();
+}
+
+QStringList TDatabaseWrapper::storedTableNames() const {
+    QStringList names;
+    auto query =
+        Database->prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
+    while (query.step()) names << query.columnText(0);
+    return names;
+}
+
+void TDatabaseWrapper::OpenTables(const QString& folder, bool, bool readOnly) {
+    CloseTables();
+    const QString dir = NormalizePath(folder, true);
+    if (!EnsureDirectory(dir)) throw std::runtime_error(dir.toStdString());
+    folder_ = dir;
+    try {
+        Database =
+            std::make_unique<SqliteDatabase>(ResolveCaseInsensitive(dir, FolderDatabaseFile()),
+                                             readOnly ? SqliteDatabase::OpenMode::ReadOnly
+                                                      : SqliteDatabase::OpenMode::ReadWriteCreate);
+        LockBase = dir + QStringLiteral("LOCKDB.");
+        Database->setBusyTimeout(OperationBusyTimeoutMs);
+        Database->applyDurableSettings();
+        const QStringList stored = storedTableNames();
+        for (auto& table : Tables) {
+            if (IndexOfName(stored, table->TableName) >= 0) continue;
+            TDatabaseTable definition;
+            definition.TableName = table->TableName;
+            definition.SetDatabase(Database.get());
+            DefineTable(definition);
+            definition.CreateTable();
+        }
+        AssignTableName();
+        Database->setBusyTimeout(0);  // busy is retried table by table
+        for (auto& table : Tables) {
+            table->SetDatabase(Database.get());
+            OpenTableWithRetries(*table, [] {});
+        }
+        Database->setBusyTimeout(OperationBusyTimeoutMs);
+        Opened = true;
+    } catch (const SqliteError& error) {
+        CloseTables();
+        ReportError(error, QStringLiteral("OpenTables"));
+    }
+}
+
+void TDatabaseWrapper::CloseTables() {
+    Opened = false;
+    LockBase.clear();
+    for (auto& table : Tables) table->Close();
+    Database.reset();
+}
+
+void TDatabaseWrapper::RefreshTables() {
+    for (auto& table : Tables) table->Refresh();
+}
+
+QString TDatabaseWrapper::DatabaseFolder() const { return folder_; }
+
+int TDatabaseWrapper::IndexOfName(const QStringList& list, const QString& name) {
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void TDatabaseWrapper::ReportError(const std::exception& exception,
+                                   const QString& operation) const {
+    const QString text = ClassName() + QLatin1Char('.') + operation;
+    if (OnError)
+        OnError(&exception, text);
+    else
+        Protocol(plFatal, text, exception);
+}
+
+std::unique_ptr<TDateischutzWF> TDatabaseWrapper::LockDBInternal(const QString& userName,
+                                                                 const TDatabaseTable* table) {
+    if (LockBase.isEmpty()) throw std::logic_error(("LockDBInternal " + ClassName()).toStdString());
+    const QString fileName =
+        LockBase + (table ? table->TableName + QStringLiteral(".SRW") : QStringLiteral("SRW"));
+    return LockDatabaseFile(fileName, userName);
+}
+
+}  // namespace kwm

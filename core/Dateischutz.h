@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "core/UserInterface.h"
+
+namespace kwm {
+
+// A cross-process lock held through a lock file ("*.SRW"): the holder keeps the
+// file open under flock(LOCK_EX) and writes its message into it, so that waiters
+// can show who holds the lock. A process that dies releases the lock through the
+// kernel; the file it leaves behind blocks nobody.
+class TDateischutz {
+public:
+    using CancelRoutine = std::function<void()>;
+    using IdleRoutine = std::function<void()>;
+    // Called once when the lock is held by another process, with the text to
+    // show and the routine that gives up; returns what to call while waiting.
+    using WaitHandler = std::function<IdleRoutine(const QString& text, CancelRoutine cancel)>;
+
+    static constexpr int TextChars = 500;  // 1000 bytes of UTF-16LE
+
+    explicit TDateischutz(WaitHandler onWait = {});
+    ~TDateischutz();
+    TDateischutz(const TDateischutz&) = delete;
+    TDateischutz& operator=(const TDateischutz&) = delete;
+
+    // Takes the lock, waiting while another process holds it. False when there
+    // is nobody to wait (no wait handler) or the wait was given up. Throws
+    // std::runtime_error "(Error n) text" when the lock file can be neither
+    // created nor read.
+    bool Lock(const QString& fileName, const QString& message, bool showOwnMessage);
+    void Cancel() { cancelled_ = true; }
+    // Unlinks the lock file, then closes it; nothing when no lock is held.
+    void Release() noexcept;
+
+    bool Held() const { return handle_ >= 0; }
+    bool Cancelled() const { return cancelled_; }
+    const QString& FileName() const { return fileName_; }
+
+private:
+    enum class Attempt { Acquired, Busy };
+    Attempt tryAcquire();
+    void writeText(const QString& message);
+
+    int handle_ = -1;
+    QString fileName_;
+    bool cancelled_ = false;
+    WaitHandler onWait_;
+    IdleRoutine onIdle_;
+};
+
+// The lock file name: the folder as given, the file's own name upper-cased.
+QString LockFileNameOf(const QString& fileName);
+
+// The lock with the wait window that shows the holder's message and, when
+// asked for, "Abbrechen". Freeing the object releases the lock.
+class TDateischutzWF {
+public:
+    TDateischutzWF();
+    bool Lock(const QString& fileName, const QString& message, bool showOwnMessage,
+              bool showCancel);
+    const TDateischutz& Dateischutz() const { return lock_; }
+
+private:
+    std::unique_ptr<WaitIndicator> waitWindow_;
+    bool showCancel_ = false;
+    TDateischutz lock_;
+};
+
+// The advisory lock of a database with the wait window and "Abbrechen";
+// nothing when the user gave up waiting.
+std::unique_ptr<TDateischutzWF> LockDatabaseFile(const QString& lockFileName,
+                                                 const QString& userName);
+
+}  // namespace kwm
