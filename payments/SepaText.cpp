@@ -133,12 +133,4 @@ QString SepaAmount(Currency amount) {
     return result;
 }
 
-Currency RoundToCents(Currency amount) {
-    constexpr std::int64_t kPerCent = Currency::Scale / 100;
-    const std::int64_t raw = amount.raw();
-    const std::int64_t magnitude = (raw < 0 ? -raw : raw) + kPerCent / 2;
-    const std::int64_t rounded = magnitude - magnitude % kPerCent;
-    return Currency::fromRaw(raw < 0 ? -rounded : rounded);
-}
-
 }  // namespace kwm

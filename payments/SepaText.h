@@ -30,7 +30,4 @@ void AppendSepaAccountText(QString& out, QStringView text);
 QString SepaAmount(Currency amount);
 void AppendSepaAmount(QString& out, Currency amount);
 
-// Rounded to whole cents, half away from zero (0.125 -> 0.13).
-Currency RoundToCents(Currency amount);
-
 }  // namespace kwm

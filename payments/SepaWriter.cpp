@@ -1,5 +1,6 @@
 #include "payments/SepaWriter.h"
 
+#include "journal/CurrencyRounding.h"
 #include "payments/Iban.h"
 #include "payments/SepaDocument.h"
 #include "payments/SepaText.h"
@@ -15,7 +16,7 @@ void TAFS_SEPA::Clear() {
 
 void TAFS_SEPA::Add(const TSEPA& entry) {
     entries_.push_back(entry);
-    controlSum_ += RoundToCents(entry.Betrag);
+    controlSum_ += RoundCurrency(entry.Betrag);
 }
 
 bool TAFS_SEPA::IBANCheck(const QString& iban) { return CheckIBAN(iban); }

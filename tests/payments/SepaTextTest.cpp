@@ -57,13 +57,6 @@ TEST(SepaAmount, writesTwoDecimalsWithAPointAndTiesUpwards) {
     }
 }
 
-TEST(RoundToCents, roundsHalfAwayFromZero) {
-    EXPECT_EQ(RoundToCents(Currency::fromRaw(1250)), Currency::fromRaw(1300));
-    EXPECT_EQ(RoundToCents(Currency::fromRaw(1249)), Currency::fromRaw(1200));
-    EXPECT_EQ(RoundToCents(Currency::fromRaw(-1250)), Currency::fromRaw(-1300));
-    EXPECT_EQ(RoundToCents(Currency::fromRaw(-1249)), Currency::fromRaw(-1200));
-    EXPECT_EQ(RoundToCents(Currency::fromRaw(0)), Currency::fromRaw(0));
-}
 
 }  // namespace
 }  // namespace kwm
