@@ -1,4 +1,3 @@
-#include "core/XmlTestPrinters.h"
 #include "journal/ERgZbReferenz.h"
 #include "journal/InvoiceItemList.h"
 

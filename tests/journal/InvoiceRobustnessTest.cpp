@@ -5,7 +5,6 @@
 #include <random>
 
 #include "InvoiceTestData.h"
-#include "core/XmlTestPrinters.h"
 #include "journal/InvoiceItem.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
