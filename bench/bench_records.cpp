@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -136,7 +136,6 @@ void BM_LoadVsPlainExpat(benchmark::State& state) {
     XML_ParserFree(parser);
     const double seconds = std::chrono::duration<double>(loadTime).count();
     state.counters["load_vs_expat"] = std::chrono::duration<double>(expatTime).count() / seconds;
-    state.counters["load_MB_per_s"] = state.iterations() * corpus().bytes / seconds / 1e6;
 }
 BENCHMARK(BM_LoadVsPlainExpat)->Unit(benchmark::kMillisecond);
 
