@@ -27,11 +27,20 @@ const Entity* entityFor(QChar c) {
     return nullptr;
 }
 
+// Characters that no XML document may hold; written as they are they would
+// make the whole record unreadable, so they become blanks.
+bool isForbidden(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
+bool needsWork(QChar c) { return entityFor(c) || isForbidden(c); }
+
 }  // namespace
 
 QString XMLEscape(const QString& text) {
     qsizetype first = 0;
-    while (first < text.size() && !entityFor(text.at(first))) ++first;
+    while (first < text.size() && !needsWork(text.at(first))) ++first;
     if (first == text.size()) return text;
     QString result;
     result.reserve(text.size() + 16);
@@ -39,6 +48,8 @@ QString XMLEscape(const QString& text) {
     for (qsizetype i = first; i < text.size(); ++i) {
         if (const Entity* entity = entityFor(text.at(i)))
             result.append(entity->reference);
+        else if (isForbidden(text.at(i)))
+            result.append(QLatin1Char(' '));
         else
             result.append(text.at(i));
     }

@@ -4,7 +4,8 @@
 
 // Entity escaping of the record XML: the seven characters ' < > & LF CR " become
 // entity or character references, so escaped text fits inside an attribute value
-// or on one line and still keeps its line breaks.
+// or on one line and still keeps its line breaks. Control characters that XML
+// cannot hold at all are written as blanks.
 namespace kwm {
 
 QString XMLEscape(const QString& text);

@@ -226,3 +226,16 @@ TEST(InvoiceItem, aBrokenDocumentKeepsWhatWasReadAndReportsThePosition) {
 }
 
 }  // namespace
+
+TEST(InvoiceItemControlCharacters, pastedControlCharactersNeverMakeTheInvoiceUnreadable) {
+    kwm::TERechnungsjournalItem item;
+    item.rnr = QStringLiteral("RE-1");
+    item.info = QStringLiteral("Zeile\x07mit Klingel\x1B");
+    item.at = QStringLiteral("Text\x0C");
+    kwm::TERechnungsjournalItem back;
+    EXPECT_TRUE(back.LoadFromString(item.GetXML(true)));
+    EXPECT_FALSE(back.HasError());
+    EXPECT_EQ(back.rnr, QStringLiteral("RE-1"));
+    EXPECT_EQ(back.info, QStringLiteral("Zeile mit Klingel "));
+    EXPECT_EQ(back.at, QStringLiteral("Text "));
+}
