@@ -112,4 +112,15 @@ QString FirstRunningNumber(const QString& prefix, int year) {
     return prefix + QString::number(year).rightJustified(4, QLatin1Char('0')) + QStringLiteral("-00000");
 }
 
+QString ProposeRunningNumber(const QString& prefix, const QString& highestNumber, int year) {
+    return NextRunningNumber(highestNumber.isEmpty() ? FirstRunningNumber(prefix, year)
+                                                     : highestNumber);
+}
+
+int PrefixIndexFromKey(const QString& key, int count) {
+    bool ok = false;
+    const int index = key.trimmed().toInt(&ok);
+    return ok && index >= 0 && index < count ? index : -1;
+}
+
 }  // namespace kwm

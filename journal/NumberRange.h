@@ -54,5 +54,11 @@ bool HasInvalidFileNameChars(const QString& text);
 QString NextRunningNumber(const QString& startValue);
 // The start value when no number with the prefix exists yet: prefix + year + "-00000".
 QString FirstRunningNumber(const QString& prefix, int year);
+// The proposed internal running number: the one after the journal's highest
+// number with the prefix, or after the year's start value when there is none.
+QString ProposeRunningNumber(const QString& prefix, const QString& highestNumber, int year);
+// The index of a prefix chosen by its key character; -1 when the key names none
+// of `count` prefixes (a cancelled choice gives a blank key and so -1).
+int PrefixIndexFromKey(const QString& key, int count);
 
 }  // namespace kwm

@@ -77,3 +77,29 @@ TEST(NumberRange, RunningNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumberRange, ProposesTheNumberAfterTheHighestOrTheYearsFirst) {
+    const struct {
+        const char* prefix;
+        const char* highest;
+        const char* proposal;
+    } cases[] = {{"", "2024-00099", "2024-00100"},    {"", "ABC", "ABC0001"},
+                 {"", "", "2024-00001"},              {"RE", "", "RE2024-00001"},
+                 {"RE", "RE2023-00041", "RE2023-00042"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposeRunningNumber(QString::fromLatin1(c.prefix), QString::fromLatin1(c.highest), 2024),
+                  QString::fromLatin1(c.proposal))
+            << c.prefix << " " << c.highest;
+}
+
+TEST(NumberRange, PrefixKeysOutsideTheListOrCancelledEndTheChoice) {
+    const struct {
+        const char* key;
+        int index;
+    } cases[] = {{"0", 0}, {"2", 2}, {"3", -1}, {"-1", -1}, {" ", -1}, {"", -1}, {"x", -1}};
+    for (const auto& c : cases) EXPECT_EQ(PrefixIndexFromKey(QString::fromLatin1(c.key), 3), c.index) << c.key;
+}
+
+}  // namespace
