@@ -95,7 +95,7 @@ TEST_F(NewInvoiceDialog, ATakenNumberAnsweredYesProposesTheNextFreeValueWithoutS
     writeRanges({{"BBBNNNN", "RE-0041"}});
     taken = {QStringLiteral("RE-0041"), QStringLiteral("RE-0042"), QStringLiteral("RE-0043")};
     open();
-    ui.answerNext(mrOK);
+    ui.answerNext(mrOk);
     ui.answerNext(mrYes);
     click("btOK");
     EXPECT_EQ(messageTexts(),
@@ -116,7 +116,7 @@ TEST_F(NewInvoiceDialog, ATakenNumberAnsweredYesProposesTheNextFreeValueWithoutS
 TEST_F(NewInvoiceDialog, ATakenNumberAnsweredNoKeepsEverything) {
     taken = {QStringLiteral("100000")};
     open();
-    ui.answerNext(mrOK);
+    ui.answerNext(mrOk);
     ui.answerNext(mrNo);
     click("btOK");
     EXPECT_EQ(ui.messages.size(), 2u);
