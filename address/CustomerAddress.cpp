@@ -74,13 +74,14 @@ QString TCustomerAddress::headAttributes(bool full) const {
     QString a;
     if (full) {
         a += optional("id", id) + optional("cr", dateText(cr)) + optional("crby", crby) +
-             optional("ch", dateText(ch)) + optional("chby", chby) + optional("idweiterl", idweiterl);
+             optional("ch", dateText(ch)) + optional("chby", chby) +
+             optional("idweiterl", idweiterl);
         a += FormatText(QStringLiteral(" wv=\"%s\" wvtxt=\"%s\" wvuser=\"%s\""),
                         {dateText(wv), XMLEscape(wvtxt), XMLEscape(wvuser)});
         a += optional("addrgrp", addrgrp);
     }
-    a += optional("kndverz", kndverz) + optional("sprache", sprache) + optional("ustidnr", ustidnr) +
-         optional("stnr", stnr);
+    a += optional("kndverz", kndverz) + optional("sprache", sprache) +
+         optional("ustidnr", ustidnr) + optional("stnr", stnr);
     if (mwstausw != 0) a += optional("mwstausw", QString::number(mwstausw));
     if (paragr13b) a += optional("paragr13b", XmlBoolText(true));
     if (paragr14b) a += optional("paragr14b", XmlBoolText(true));
@@ -105,12 +106,14 @@ void TCustomerAddress::WriteXML(bool full) {
                             optional("debitorkreditlimit", debitorkreditlimit) +
                             optional("debitorversicherung", debitorversicherung) +
                             optional("debitorbonitaet", debitorbonitaet);
-    if (!debitor.isEmpty()) WriteLine(QString(QStringLiteral("<debitor") + debitor + QStringLiteral(" />")));
+    if (!debitor.isEmpty())
+        WriteLine(QString(QStringLiteral("<debitor") + debitor + QStringLiteral(" />")));
     const QString kreditor =
         optional("kreditornr", kreditornr) + optional("kreditorbearbeiter", kreditorbearbeiter);
     if (!kreditor.isEmpty())
         WriteLine(QString(QStringLiteral("<kreditor") + kreditor + QStringLiteral(" />")));
-    WriteLineFmt(QStringLiteral("<alarm val=\"%s\">%s</alarm>"), {XmlBoolText(alarm), XMLEscape(alarmtext)});
+    WriteLineFmt(QStringLiteral("<alarm val=\"%s\">%s</alarm>"),
+                 {XmlBoolText(alarm), XMLEscape(alarmtext)});
     WriteLineFmt(QStringLiteral("<zinfo>%s</zinfo>"), {XMLEscape(zinfo)});
     writeContacts();
     writePaymentWays();

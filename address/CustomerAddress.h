@@ -84,7 +84,7 @@ private:
     bool designCharacters(QStringView text);
     bool endDesignPart(const QString& name);
 
-    QString* textTarget_ = nullptr;  // field the current element's text goes to
+    QString* textTarget_ = nullptr;            // field the current element's text goes to
     TCustomerDesignObject* design_ = nullptr;  // the dsnobj being read
     int designDepth_ = 0;
     bool designTagOpen_ = false;  // the last start tag of the design object still lacks its end

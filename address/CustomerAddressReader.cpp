@@ -1,5 +1,4 @@
 #include "address/CustomerAddress.h"
-
 #include "core/XmlEscape.h"
 #include "core/XmlNumbers.h"
 
@@ -27,9 +26,9 @@ void readInt(const TXMLAttributes& a, const char* name, int& field) {
 std::unique_ptr<TCustomerAnschrift> readPostalAddress(const TXMLAttributes& a) {
     auto adr = std::make_unique<TCustomerAnschrift>();
     const std::pair<const char*, QString*> texts[] = {
-        {"id", &adr->id},       {"name1", &adr->name1},     {"name2", &adr->name2},
-        {"name3", &adr->name3}, {"name4", &adr->name4},     {"strasse", &adr->strasse},
-        {"land", &adr->land},   {"plz", &adr->plz},         {"ort", &adr->ort},
+        {"id", &adr->id},       {"name1", &adr->name1}, {"name2", &adr->name2},
+        {"name3", &adr->name3}, {"name4", &adr->name4}, {"strasse", &adr->strasse},
+        {"land", &adr->land},   {"plz", &adr->plz},     {"ort", &adr->ort},
         {"aart", &adr->aart}};
     for (const auto& [name, field] : texts) readText(a, name, *field);
     readFlag(a, "std", adr->std);
@@ -55,8 +54,8 @@ std::unique_ptr<TPaymentWay> readPaymentWay(const TXMLAttributes& a) {
 QString startTag(const QString& name, const TXMLAttributes& a) {
     QString tag = QLatin1Char('<') + name;
     for (int i = 0; i < a.Count(); ++i)
-        tag += QLatin1Char(' ') + a.QualifiedName(i) + QStringLiteral("=\"") + XMLEscape(a.Value(i)) +
-               QLatin1Char('"');
+        tag += QLatin1Char(' ') + a.QualifiedName(i) + QStringLiteral("=\"") +
+               XMLEscape(a.Value(i)) + QLatin1Char('"');
     return tag;
 }
 
@@ -64,9 +63,10 @@ QString startTag(const QString& name, const TXMLAttributes& a) {
 
 void TCustomerAddress::readHead(const TXMLAttributes& a) {
     const std::pair<const char*, QString*> texts[] = {
-        {"id", &id},         {"addrgrp", &addrgrp}, {"crby", &crby},       {"chby", &chby},
-        {"idweiterl", &idweiterl}, {"wvtxt", &wvtxt}, {"wvuser", &wvuser}, {"kndverz", &kndverz},
-        {"sprache", &sprache}, {"ustidnr", &ustidnr}, {"stnr", &stnr},     {"ownid", &ownid}};
+        {"id", &id},           {"addrgrp", &addrgrp},     {"crby", &crby},
+        {"chby", &chby},       {"idweiterl", &idweiterl}, {"wvtxt", &wvtxt},
+        {"wvuser", &wvuser},   {"kndverz", &kndverz},     {"sprache", &sprache},
+        {"ustidnr", &ustidnr}, {"stnr", &stnr},           {"ownid", &ownid}};
     for (const auto& [name, field] : texts) readText(a, name, *field);
     readDate(a, "cr", cr);
     readDate(a, "ch", ch);
@@ -157,7 +157,8 @@ bool TCustomerAddress::designCharacters(QStringView text) {
 
 bool TCustomerAddress::endDesignPart(const QString& name) {
     if (!design_) return false;
-    design_->xml += designTagOpen_ ? QStringLiteral("/>") : QStringLiteral("</") + name + QLatin1Char('>');
+    design_->xml +=
+        designTagOpen_ ? QStringLiteral("/>") : QStringLiteral("</") + name + QLatin1Char('>');
     designTagOpen_ = false;
     if (--designDepth_ == 0) design_ = nullptr;
     return true;

@@ -15,11 +15,14 @@ QString AddressSelectionSql(const QString& columns, const QString& prefix, const
     if (!prefix.isEmpty()) conditions << QStringLiteral("(substr(ID, 1, length(?1)) = ?1)");
     if (!group.isEmpty()) conditions << QStringLiteral("(ADDRGRP = ?2)");
     QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + kTable;
-    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     return sql;
 }
 
-TDBAdress::TDBAdress(ErrorHandler onError) : TDatabaseWrapper(std::move(onError)) { CreateTables(); }
+TDBAdress::TDBAdress(ErrorHandler onError) : TDatabaseWrapper(std::move(onError)) {
+    CreateTables();
+}
 
 void TDBAdress::CreateTables() {
     Tables.push_back(std::make_unique<TDatabaseTable>());
@@ -95,11 +98,11 @@ int TDBAdress::runSelection(const QString& columns, const QString& prefix, const
 int TDBAdress::SelectionList(const QString& prefix, const QString& group,
                              TDoubleStringListObjectList& target) {
     TDoubleStringListObjectList rows;
-    const int result = runSelection(QStringLiteral("ID, DISPLAYTXT"), prefix, group,
-                                    [&](SqliteStatement& row) {
-                                        rows.Add(std::make_unique<TDoubleString>(
-                                            TDoubleString{row.columnText(1), row.columnText(0)}));
-                                    });
+    const int result =
+        runSelection(QStringLiteral("ID, DISPLAYTXT"), prefix, group, [&](SqliteStatement& row) {
+            rows.Add(std::make_unique<TDoubleString>(
+                TDoubleString{row.columnText(1), row.columnText(0)}));
+        });
     if (result == 0)
         while (!rows.IsEmpty()) target.Add(rows.Extract(0));
     return result;

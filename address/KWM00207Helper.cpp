@@ -11,8 +11,8 @@
 namespace kwm {
 
 std::unique_ptr<TCustomerAddress> TKWM00207Helper::SelectAddress(const QString& programDir,
-                                                                  const QString& tempDir,
-                                                                  const QStringList& arguments) {
+                                                                 const QString& tempDir,
+                                                                 const QStringList& arguments) {
     const QString programFile = QLatin1String(LinkedProgram(1)->ProgramFile);
     const QString program = FindProgram(programDir, programFile);
     if (program.isEmpty()) {

@@ -31,16 +31,17 @@ void TXMLHelper::StartElement(const QString& name, const TXMLAttributes& attribu
         range.TextTemplate = attributeOr(attributes, "txttempl", {});
         list_.Ranges.push_back(range);
     } else if (name == QLatin1String("nummernkreise")) {
-        list_.shownotvergabedialog = XmlTextToBool(attributeOr(attributes, "shownotvergabedialog", {}));
+        list_.shownotvergabedialog =
+            XmlTextToBool(attributeOr(attributes, "shownotvergabedialog", {}));
         list_.shownotmanuellevergabe =
             XmlTextToBool(attributeOr(attributes, "shownotmanuellevergabe", {}));
     }
 }
 
 void TXMLHelper::WriteXML(bool) {
-    WriteLineFmt(QStringLiteral(
-                     "<nummernkreise shownotvergabedialog=\"%s\" shownotmanuellevergabe=\"%s\">"),
-                 {boolText(list_.shownotvergabedialog), boolText(list_.shownotmanuellevergabe)});
+    WriteLineFmt(
+        QStringLiteral("<nummernkreise shownotvergabedialog=\"%s\" shownotmanuellevergabe=\"%s\">"),
+        {boolText(list_.shownotvergabedialog), boolText(list_.shownotmanuellevergabe)});
     for (const TNummernkreis& range : list_.Ranges)
         WriteLineFmt(QStringLiteral("  <nummernkreis templ=\"%s\" nextval=\"%s\" descr=\"%s\" "
                                     "doctype=\"%d\" txttempl=\"%s\"/>"),

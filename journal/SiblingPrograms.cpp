@@ -12,10 +12,10 @@ namespace kwm {
 
 namespace {
 
-constexpr TSiblingProgram kPrograms[] = {
-    {"KWM00207.EXE", "-SA"}, {"KWM00617.EXE", "-SA"}, {"KWM00401.EXE", "-SA"},
-    {"KWM00803.EXE", "-SA"}, {"KWM00806.EXE", "-SB"}, {"KWM00607.EXE", "-SR"},
-    {"KWM00501.EXE", "-SR"}};
+constexpr TSiblingProgram kPrograms[] = {{"KWM00207.EXE", "-SA"}, {"KWM00617.EXE", "-SA"},
+                                         {"KWM00401.EXE", "-SA"}, {"KWM00803.EXE", "-SA"},
+                                         {"KWM00806.EXE", "-SB"}, {"KWM00607.EXE", "-SR"},
+                                         {"KWM00501.EXE", "-SR"}};
 
 }  // namespace
 

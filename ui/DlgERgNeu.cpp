@@ -26,9 +26,7 @@ QString noFreeNumberAdvice() {
            Tr("Aendern Sie den Nummernkreis in der Systemverwaltung!") + kLineEnd;
 }
 
-void showError(const QString& text) {
-    MessageDlg(text, TMsgDlgType::mtError, Buttons({mbOK}));
-}
+void showError(const QString& text) { MessageDlg(text, TMsgDlgType::mtError, Buttons({mbOK})); }
 
 QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -39,7 +37,9 @@ QPushButton* addButton(const QString& name, const QString& caption, QWidget* par
 }  // namespace
 
 TDlgERgNeu::TDlgERgNeu(const QString& journalDir, TNumberExists numberExists, QWidget* parent)
-    : QDialog(parent), rangeFile_(RangeFileName(journalDir)), numberExists_(std::move(numberExists)) {
+    : QDialog(parent),
+      rangeFile_(RangeFileName(journalDir)),
+      numberExists_(std::move(numberExists)) {
     setWindowTitle(QStringLiteral("[Dlg - RechnungNr] - ") + Tr("Neue Eingangsrechnung"));
     buildControls();
     LoadRanges(ranges_, rangeFile_, QStringLiteral("100000"));

@@ -1,10 +1,10 @@
-#include "address/AddressPool.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "AddressTestData.h"
+#include "address/AddressPool.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 
@@ -28,14 +28,16 @@ protected:
         auto insert = writer.Database->prepare(QStringLiteral(
             "INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, CREATEDBY, CHANGED, CHANGEDBY, "
             "IDFORWARD, WV, WVTXT, WVUSER, XMLDATA, CHARACT) "
-            "VALUES (?, ?, ?, 45000.5, 'ANNA', 45100.25, 'BERT', ?, 45200, 'Termin', 'CARL', ?, ?)"));
+            "VALUES (?, ?, ?, 45000.5, 'ANNA', 45100.25, 'BERT', ?, 45200, 'Termin', 'CARL', ?, "
+            "?)"));
         insert.bind(1, id).bind(2, QStringLiteral("Anzeige ") + id).bind(3, group).bind(4, forward);
         insert.bind(5, xml).bind(6, QStringLiteral("Kz1\r\nKz2"));
         insert.exec();
     }
     QStringList informationLines() const {
         QStringList lines;
-        for (const auto& message : ui.messages) lines << message.text.section(QLatin1Char('\n'), 0, 0);
+        for (const auto& message : ui.messages)
+            lines << message.text.section(QLatin1Char('\n'), 0, 0);
         return lines;
     }
 
@@ -45,23 +47,26 @@ protected:
 };
 
 TEST_F(AddressTable, IsCreatedWithItsColumnsAndUniqueIndex) {
-    auto index = writer.Database->prepare(
-        QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'ADDRESS'"));
+    auto index = writer.Database->prepare(QStringLiteral(
+        "SELECT sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'ADDRESS'"));
     ASSERT_TRUE(index.step());
-    EXPECT_TRUE(index.columnText(0).contains(QLatin1String("UNIQUE"))) << index.columnText(0).toStdString();
+    EXPECT_TRUE(index.columnText(0).contains(QLatin1String("UNIQUE")))
+        << index.columnText(0).toStdString();
     EXPECT_TRUE(index.columnText(0).contains(QLatin1String("ADDRESSID")));
     EXPECT_EQ(writer.Tables[0]->IndexName, QStringLiteral("ADDRESSID"));
     QStringList columns;
-    auto info = writer.Database->prepare(QStringLiteral("SELECT name FROM pragma_table_info('ADDRESS')"));
+    auto info =
+        writer.Database->prepare(QStringLiteral("SELECT name FROM pragma_table_info('ADDRESS')"));
     while (info.step()) columns << info.columnText(0);
-    EXPECT_EQ(columns,
-              QStringList({"ID", "DISPLAYTXT", "ADDRGRP", "CREATED", "CREATEDBY", "CHANGED",
-                           "CHANGEDBY", "IDFORWARD", "WV", "WVTXT", "WVUSER", "XMLDATA", "CHARACT"}));
+    EXPECT_EQ(columns, QStringList({"ID", "DISPLAYTXT", "ADDRGRP", "CREATED", "CREATEDBY",
+                                    "CHANGED", "CHANGEDBY", "IDFORWARD", "WV", "WVTXT", "WVUSER",
+                                    "XMLDATA", "CHARACT"}));
 }
 
 TEST_F(AddressTable, LoadingTakesTheXmlAndLetsTheColumnsWin) {
-    QString xml = QStringLiteral("<kundenadr id=\"FALSCH\" addrgrp=\"XML\" crby=\"XML\" wvtxt=\"XML\" "
-                                 "ustidnr=\"DE1\"><zinfo>aus XML</zinfo><kz>XML</kz></kundenadr>");
+    QString xml = QStringLiteral(
+        "<kundenadr id=\"FALSCH\" addrgrp=\"XML\" crby=\"XML\" wvtxt=\"XML\" "
+        "ustidnr=\"DE1\"><zinfo>aus XML</zinfo><kz>XML</kz></kundenadr>");
     addRow(QStringLiteral("L1"), QStringLiteral("LIEF"), {}, xml);
     TCustomerAddress address;
     ASSERT_TRUE(writer.LoadAddress(QStringLiteral("L1"), address));
@@ -118,9 +123,10 @@ TEST_F(AddressTable, AForwardedAddressYieldsItsTargetWithOneLinePerForward) {
     TCustomerAddress* address = pool.Get(QStringLiteral("A"), false);
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(address->id, QStringLiteral("C"));
-    EXPECT_EQ(informationLines(),
-              QStringList({QStringLiteral("Die Adresse \"A\" wird auf Adresse \"B\" weitergeleitet."),
-                           QStringLiteral("Die Adresse \"B\" wird auf Adresse \"C\" weitergeleitet.")}));
+    EXPECT_EQ(
+        informationLines(),
+        QStringList({QStringLiteral("Die Adresse \"A\" wird auf Adresse \"B\" weitergeleitet."),
+                     QStringLiteral("Die Adresse \"B\" wird auf Adresse \"C\" weitergeleitet.")}));
     EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtInformation);
 }
 
@@ -162,8 +168,9 @@ TEST(AddressPool, AMissingTableOrAFolderThatCannotBeMadeGivesNoAddress) {
 
     const QString blocked = folder.write(QStringLiteral("DATEI"), "kein Ordner");
     QStringList reported;
-    TCustomerAddressPool unreachable(blocked + QStringLiteral("/ADRESSEN"),
-                                     [&](const std::exception*, const QString& text) { reported << text; });
+    TCustomerAddressPool unreachable(
+        blocked + QStringLiteral("/ADRESSEN"),
+        [&](const std::exception*, const QString& text) { reported << text; });
     EXPECT_EQ(unreachable.Get(QStringLiteral("L1"), false), nullptr);
     EXPECT_EQ(unreachable.Database(), nullptr);
     EXPECT_EQ(reported.value(0), QStringLiteral("TDBAdress.OpenTables"));
@@ -174,8 +181,8 @@ TEST(AddressPool, AMissingTableOrAFolderThatCannotBeMadeGivesNoAddress) {
 
 TEST_F(AddressTable, SelectionListsFollowPrefixAndGroupExactly) {
     const std::pair<const char*, const char*> rows[] = {
-        {"L100", "LIEF"}, {"L200", "KUND"}, {"K300", "LIEF"}, {"l400", "LIEF"},
-        {"O'1", "LI'EF"}, {"O%2", "LIEF"},  {"O_3", "LIEF"},  {"O*4", "LIEF"}, {"OX5", "LI%"}};
+        {"L100", "LIEF"}, {"L200", "KUND"}, {"K300", "LIEF"}, {"l400", "LIEF"}, {"O'1", "LI'EF"},
+        {"O%2", "LIEF"},  {"O_3", "LIEF"},  {"O*4", "LIEF"},  {"OX5", "LI%"}};
     for (const auto& [id, group] : rows) addRow(QLatin1String(id), QLatin1String(group));
     const struct {
         const char* prefix;

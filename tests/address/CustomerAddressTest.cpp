@@ -1,8 +1,7 @@
-#include "address/CustomerAddress.h"
-
 #include <gtest/gtest.h>
 
 #include "AddressTestData.h"
+#include "address/CustomerAddress.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 
@@ -66,7 +65,8 @@ TEST(CustomerAddress, ReadsEveryPartOfTheFullForm) {
     EXPECT_EQ(a.zahlungsbedingungen[1].daysPerWeek, 5);
     ASSERT_EQ(a.designobjekte.Count(), 2);
     EXPECT_EQ(a.designobjekte[1].name, QStringLiteral("Logo"));
-    EXPECT_EQ(a.Flags(), QStringList({QStringLiteral("Stammlieferant"), QStringLiteral("Rahmenvertrag")}));
+    EXPECT_EQ(a.Flags(),
+              QStringList({QStringLiteral("Stammlieferant"), QStringLiteral("Rahmenvertrag")}));
 }
 
 TEST(CustomerAddress, AnEmptyAddressWritesOnlyTheAlwaysPresentParts) {
@@ -82,16 +82,18 @@ TEST(CustomerAddress, AnEmptyAddressWritesOnlyTheAlwaysPresentParts) {
 TEST(CustomerAddress, AVatDisplayModeOutsideZeroToTwoIsNotTakenOver) {
     for (const char* mode : {"3", "-1"}) {
         TCustomerAddress address;
-        address.LoadFromString(QStringLiteral("<kundenadr mwstausw=\"%1\"/>").arg(QLatin1String(mode)));
+        address.LoadFromString(
+            QStringLiteral("<kundenadr mwstausw=\"%1\"/>").arg(QLatin1String(mode)));
         EXPECT_EQ(address.mwstausw, 0) << mode;
     }
 }
 
 TEST(CustomerAddress, ADamagedDocumentKeepsWhatWasReadAndIsReported) {
     RecordingUserInterface ui;
-    QString text = QString::fromUtf16(
-        reinterpret_cast<const char16_t*>(ReadAll(AddressGoldenFile("address_full.xml")).constData()),
-        ReadAll(AddressGoldenFile("address_full.xml")).size() / 2);
+    QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(
+                               ReadAll(AddressGoldenFile("address_full.xml")).constData()),
+                           ReadAll(AddressGoldenFile("address_full.xml")).size() / 2);
     text.truncate(text.indexOf(QLatin1String("<kontakte>")) + 20);
     TCustomerAddress address;
     EXPECT_FALSE(address.LoadFromString(text));

@@ -1,13 +1,13 @@
-#include "address/KWM00207Helper.h"
+#include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QDeadlineTimer>
 #include <QThread>
-#include <gtest/gtest.h>
 
+#include "address/KWM00207Helper.h"
 #include "core/Settings.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
@@ -49,7 +49,8 @@ protected:
 
 TEST_F(StandIn, SelectAddressReturnsTheFirstOfThreeAndDeletesTheExchangeFile) {
     install(QStringLiteral("KWM00207"));
-    auto address = TKWM00207Helper::SelectAddress(bin(), temp(), {QStringLiteral("T1"), QStringLiteral("ANNA")});
+    auto address = TKWM00207Helper::SelectAddress(bin(), temp(),
+                                                  {QStringLiteral("T1"), QStringLiteral("ANNA")});
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(address->id, QStringLiteral("L100"));
     EXPECT_EQ(address->addrgrp, QStringLiteral("LIEF"));
@@ -64,7 +65,9 @@ TEST_F(StandIn, SelectAddressReturnsTheFirstOfThreeAndDeletesTheExchangeFile) {
     EXPECT_EQ(call.mid(1, 5), QStringList({"T1", "ANNA", "-ONE", "-GA", "-TEMP"}));
     const QFileInfo exchange(call[6]);
     EXPECT_EQ(QDir(exchange.absolutePath()).canonicalPath(), QDir(temp()).canonicalPath());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[0-9X]+\\.\\$\\$\\$$")).match(exchange.fileName()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[0-9X]+\\.\\$\\$\\$$"))
+                    .match(exchange.fileName())
+                    .hasMatch())
         << exchange.fileName().toStdString();
     EXPECT_FALSE(exchange.exists());
     EXPECT_TRUE(QDir(temp()).isEmpty());
@@ -73,7 +76,8 @@ TEST_F(StandIn, SelectAddressReturnsTheFirstOfThreeAndDeletesTheExchangeFile) {
 
 TEST_F(StandIn, AMissingTemporaryFolderStartsNothing) {
     install(QStringLiteral("KWM00207"));
-    EXPECT_EQ(TKWM00207Helper::SelectAddress(bin(), folder.file(QStringLiteral("FEHLT/")), {}), nullptr);
+    EXPECT_EQ(TKWM00207Helper::SelectAddress(bin(), folder.file(QStringLiteral("FEHLT/")), {}),
+              nullptr);
     EXPECT_EQ(TKWM00207Helper::SelectAddress(bin(), QString(), {}), nullptr);
     EXPECT_FALSE(QFileInfo::exists(log()));
     EXPECT_TRUE(ui.messages.empty());
@@ -83,7 +87,8 @@ TEST_F(StandIn, AMissingAddressProgramIsReported) {
     EXPECT_EQ(TKWM00207Helper::SelectAddress(bin(), temp(), {}), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.section(QLatin1Char('\n'), 0, 0),
-              QStringLiteral("Kann die angegebene Datei nicht finden: ") + bin() + QStringLiteral("KWM00207.EXE"));
+              QStringLiteral("Kann die angegebene Datei nicht finden: ") + bin() +
+                  QStringLiteral("KWM00207.EXE"));
 }
 
 TEST_F(StandIn, NoExchangeFileOrAnEmptyListMeansNothingWasChosen) {
@@ -99,10 +104,13 @@ TEST_F(StandIn, ShowLinkedRecordStartsTheKindsProgramWithTheKeyAsOneArgument) {
     CreateSettings();
     SystemSettings()->BinDir = bin();
     EXPECT_FALSE(ShowLinkedRecord(2, QStringLiteral("A 1"), QStringLiteral("T1"), QString()));
-    EXPECT_FALSE(ShowLinkedRecord(0, QStringLiteral("A 1"), QStringLiteral("T1"), QStringLiteral("ANNA")));
-    EXPECT_FALSE(ShowLinkedRecord(8, QStringLiteral("A 1"), QStringLiteral("T1"), QStringLiteral("ANNA")));
+    EXPECT_FALSE(
+        ShowLinkedRecord(0, QStringLiteral("A 1"), QStringLiteral("T1"), QStringLiteral("ANNA")));
+    EXPECT_FALSE(
+        ShowLinkedRecord(8, QStringLiteral("A 1"), QStringLiteral("T1"), QStringLiteral("ANNA")));
     EXPECT_FALSE(TUANGHelper::ShowRecord(bin(), QString(), {}));
-    EXPECT_TRUE(ShowLinkedRecord(2, QStringLiteral("A 1"), QStringLiteral("T1"), QStringLiteral("ANNA")));
+    EXPECT_TRUE(
+        ShowLinkedRecord(2, QStringLiteral("A 1"), QStringLiteral("T1"), QStringLiteral("ANNA")));
     ReleaseSettings();
     // the program runs on its own; wait for its one call
     for (QDeadlineTimer deadline(60000); calls().size() < 5 && !deadline.hasExpired();)
@@ -118,7 +126,8 @@ TEST_F(StandIn, ShowRecordReportsAMissingProgram) {
     EXPECT_FALSE(TUBWHelper::ShowRecord(bin(), QStringLiteral("7"), {}));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.section(QLatin1Char('\n'), 0, 0),
-              QStringLiteral("Kann die angegebene Datei nicht finden: ") + bin() + QStringLiteral("KWM00806.EXE"));
+              QStringLiteral("Kann die angegebene Datei nicht finden: ") + bin() +
+                  QStringLiteral("KWM00806.EXE"));
 }
 
 }  // namespace

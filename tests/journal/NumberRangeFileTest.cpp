@@ -1,8 +1,7 @@
-#include "journal/NumberRangeFile.h"
-
 #include <gtest/gtest.h>
 
 #include "InvoiceTestData.h"
+#include "journal/NumberRangeFile.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 
@@ -64,21 +63,22 @@ TEST(NumberRangeFile, ReadsFlagsAndEveryFieldAndWritesThemBackByteForByte) {
 
 TEST(NumberRangeFile, LowerCaseTemplatesAreAcceptedAndWrittenUpperCase) {
     TestFolder folder;
-    const QString file = folder.write(
-        QStringLiteral("CONFIG_NK_ERG.XML"),
-        document(QStringLiteral("<nummernkreise>\r\n  <nummernkreis templ=\"bbnnnn\" "
-                                "nextval=\"re0009\"/>\r\n</nummernkreise>\r\n")));
+    const QString file =
+        folder.write(QStringLiteral("CONFIG_NK_ERG.XML"),
+                     document(QStringLiteral("<nummernkreise>\r\n  <nummernkreis templ=\"bbnnnn\" "
+                                             "nextval=\"re0009\"/>\r\n</nummernkreise>\r\n")));
     TNummernkreisObjectList list;
     LoadRanges(list, file, QStringLiteral("100000"));
     ASSERT_EQ(list.Ranges.size(), 1u);
     list.Ranges[0].Increment();
     EXPECT_EQ(list.Ranges[0].NextValue, QStringLiteral("re0010"));
     SaveRanges(list, file);
-    EXPECT_EQ(ReadAll(file),
-              document(QStringLiteral(
-                  "<nummernkreise shownotvergabedialog=\"False\" shownotmanuellevergabe=\"False\">\r\n"
-                  "  <nummernkreis templ=\"BBNNNN\" nextval=\"RE0010\" descr=\"\" doctype=\"1\" "
-                  "txttempl=\"\"/>\r\n</nummernkreise>\r\n")));
+    EXPECT_EQ(
+        ReadAll(file),
+        document(QStringLiteral(
+            "<nummernkreise shownotvergabedialog=\"False\" shownotmanuellevergabe=\"False\">\r\n"
+            "  <nummernkreis templ=\"BBNNNN\" nextval=\"RE0010\" descr=\"\" doctype=\"1\" "
+            "txttempl=\"\"/>\r\n</nummernkreise>\r\n")));
 }
 
 TEST(NumberRangeFile, UnreadableValuesFallBackAndOtherElementNamesAreIgnored) {

@@ -1,6 +1,6 @@
-#include "journal/SiblingPrograms.h"
-
 #include <gtest/gtest.h>
+
+#include "journal/SiblingPrograms.h"
 
 using namespace kwm;
 
@@ -10,11 +10,16 @@ TEST(SiblingPrograms, QuotesValuesWithABlankUnlessAlreadyQuoted) {
     const struct {
         const char* value;
         const char* quoted;
-    } cases[] = {{"A 1", "\"A 1\""},       {"A1", "A1"},         {"", ""},
-                 {"\"A 1\"", "\"A 1\""},   {"\"A 1", "\"A 1"},   {"A 1\"", "A 1\""},
+    } cases[] = {{"A 1", "\"A 1\""},
+                 {"A1", "A1"},
+                 {"", ""},
+                 {"\"A 1\"", "\"A 1\""},
+                 {"\"A 1", "\"A 1"},
+                 {"A 1\"", "A 1\""},
                  {"/tmp/a b/$1.$$$", "\"/tmp/a b/$1.$$$\""}};
     for (const auto& c : cases)
-        EXPECT_EQ(QuoteCommandValue(QString::fromLatin1(c.value)), QString::fromLatin1(c.quoted)) << c.value;
+        EXPECT_EQ(QuoteCommandValue(QString::fromLatin1(c.value)), QString::fromLatin1(c.quoted))
+            << c.value;
 }
 
 TEST(SiblingPrograms, LinkKindsNameTheirProgramAndSwitch) {
@@ -36,7 +41,8 @@ TEST(SiblingPrograms, LinkKindsNameTheirProgramAndSwitch) {
 }
 
 TEST(SiblingPrograms, TheExchangeFileIsNamedAfterTheTimeWithDigitsOnly) {
-    EXPECT_EQ(ExchangeFileName(QStringLiteral("/tmp/kwm-1"), 45292.5), QStringLiteral("/tmp/kwm-1/$45292X5.$$$"));
+    EXPECT_EQ(ExchangeFileName(QStringLiteral("/tmp/kwm-1"), 45292.5),
+              QStringLiteral("/tmp/kwm-1/$45292X5.$$$"));
     EXPECT_EQ(ExchangeFileName(QStringLiteral("/tmp/kwm-1/"), 45292.0625),
               QStringLiteral("/tmp/kwm-1/$45292X0625.$$$"));
 }

@@ -1,4 +1,4 @@
-#include "ui/DlgERgNeu.h"
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -7,11 +7,10 @@
 #include <QSet>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include "journal/NumberRangeFile.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
+#include "ui/DlgERgNeu.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -43,11 +42,10 @@ protected:
         return list;
     }
     TDlgERgNeu& open() {
-        dialog = std::make_unique<TDlgERgNeu>(
-            folder.path(), [this](const QString& number) {
-                asked << number;
-                return taken.contains(number) || takeEverything;
-            });
+        dialog = std::make_unique<TDlgERgNeu>(folder.path(), [this](const QString& number) {
+            asked << number;
+            return taken.contains(number) || takeEverything;
+        });
         dialog->show();
         return *dialog;
     }
@@ -57,7 +55,9 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void click(const char* button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
     QString shown() { return child<QLineEdit>("edID")->text(); }
     QStringList messageTexts() const {
         QStringList texts;
@@ -100,7 +100,8 @@ TEST_F(NewInvoiceDialog, ATakenNumberAnsweredYesProposesTheNextFreeValueWithoutS
     click("btOK");
     EXPECT_EQ(messageTexts(),
               QStringList({QStringLiteral("Eine Rechnung mit dieser Nummer existiert bereits."),
-                           QStringLiteral("Soll versucht werden eine neue freie Rechnungs-Nr. zu finden?")}));
+                           QStringLiteral(
+                               "Soll versucht werden eine neue freie Rechnungs-Nr. zu finden?")}));
     EXPECT_EQ(ui.messages[1].type, TMsgDlgType::mtConfirmation);
     EXPECT_EQ(shown(), QStringLiteral("RE-0044"));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -144,9 +145,10 @@ TEST_F(NewInvoiceDialog, ARangeThatCannotAdvanceShowsItsMessage) {
     open();
     click("btOK");
     ASSERT_EQ(ui.messages.size(), 3u);
-    EXPECT_EQ(ui.messages[2].text,
-              QStringLiteral("Maximale Laenge des Zaehlers des Nummernkreises ueberschritten.\r\n") +
-                  kAdvice);
+    EXPECT_EQ(
+        ui.messages[2].text,
+        QStringLiteral("Maximale Laenge des Zaehlers des Nummernkreises ueberschritten.\r\n") +
+            kAdvice);
     EXPECT_EQ(shown(), QStringLiteral("12-99"));
 }
 
