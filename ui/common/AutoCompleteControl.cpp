@@ -13,7 +13,7 @@ namespace kwm {
 namespace {
 
 constexpr int visibleRows = 12;
-constexpr int minimumPopupWidth = 360;
+constexpr int minimumPopupWidth = 520;  // room for a name, street and town
 
 bool isModifierOnly(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
