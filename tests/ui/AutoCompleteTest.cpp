@@ -14,12 +14,17 @@ using namespace kwm;
 
 namespace {
 
-TDoubleStringList suppliers() {
-    TDoubleStringList list;
-    list.add(QStringLiteral("L10001"), QStringLiteral("Mueller GmbH, Hamburg"));
-    list.add(QStringLiteral("L10002"), QStringLiteral("Schmidt & Co, Koeln"));
-    list.add(QStringLiteral("L20001"), QStringLiteral("Baumarkt Müller"));
-    list.add(QStringLiteral("K10001"), QStringLiteral("Kunde Luebeck"));
+void add(TDoubleStringListObjectList& list, const char* number, const char* displayText) {
+    list.Add(std::make_unique<TDoubleString>(
+        TDoubleString{QString::fromUtf8(number), QString::fromUtf8(displayText)}));
+}
+
+TDoubleStringListObjectList suppliers() {
+    TDoubleStringListObjectList list;
+    add(list, "L10001", "Mueller GmbH, Hamburg");
+    add(list, "L10002", "Schmidt & Co, Koeln");
+    add(list, "L20001", "Baumarkt Müller");
+    add(list, "K10001", "Kunde Luebeck");
     return list;
 }
 
@@ -56,8 +61,8 @@ TEST(AutoCompleteModel, MatchesNumberPrefixInCapitalsOrDisplayTextIgnoringCase) 
 TEST(AutoCompleteModel, AddedEntriesFollowTheFilterAndNumbersStayUnique) {
     AutoCompleteModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    TDoubleStringList twice = suppliers();
-    twice.add(QStringLiteral("L10001"), QStringLiteral("Doppelt"));
+    TDoubleStringListObjectList twice = suppliers();
+    add(twice, "L10001", "Doppelt");
     model.setEntries(twice);
     EXPECT_EQ(model.entryCount(), 4);
     model.setFilterText(QStringLiteral("L3"));

@@ -16,24 +16,36 @@ using namespace kwm;
 
 namespace {
 
-TDoubleStringList references() {
-    TDoubleStringList pairs;
-    pairs.add(QStringLiteral("ER-2024-00001"), QStringLiteral("R 4711"));
-    pairs.add(QStringLiteral("ER-2024-00002"), QStringLiteral("R 4712"));
+TDoubleStringListObjectList references() {
+    TDoubleStringListObjectList pairs;
+    for (const char* number : {"1", "2"})
+        pairs.Add(std::make_unique<TDoubleString>(
+            TDoubleString{QStringLiteral("ER-2024-0000") + QLatin1String(number),
+                          QStringLiteral("R 471") + QLatin1String(number)}));
     return pairs;
 }
+
+// "key=value" for every pair, in order.
+QStringList textsOf(const TDoubleStringListObjectList& pairs) {
+    QStringList texts;
+    for (const auto& pair : pairs) texts << pair->Key + QLatin1Char('=') + pair->Value;
+    return texts;
+}
+
+const QStringList referenceTexts{QStringLiteral("ER-2024-00001=R 4711"),
+                                 QStringLiteral("ER-2024-00002=R 4712")};
 
 TEST(DoubleStringListModel, PassesTheModelTesterThroughEveryChange) {
     DoubleStringListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setPairs(references());
-    model.appendPair({QStringLiteral("ER-3"), QStringLiteral("R 3")});
+    model.appendPair(QStringLiteral("ER-3"), QStringLiteral("R 3"));
     EXPECT_TRUE(model.setData(model.index(2, 1), QStringLiteral("R 33"), Qt::EditRole));
     model.removePair(0);
     model.removePair(5);
     model.setHeader(0, QStringLiteral("Interne Nr."));
-    ASSERT_EQ(model.rowCount(), 2);
-    EXPECT_EQ(model.pairs().at(1), (TDoubleString{QStringLiteral("ER-3"), QStringLiteral("R 33")}));
+    EXPECT_EQ(textsOf(model.pairs()),
+              QStringList({QStringLiteral("ER-2024-00002=R 4712"), QStringLiteral("ER-3=R 33")}));
     EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("ER-2024-00002"));
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Interne Nr."));
     model.setEditable(false);
@@ -80,7 +92,7 @@ TEST_F(EditorFrameTest, ShowsThePairsUnderTheOwnersColumnsWithoutCountingAsChang
     EXPECT_EQ(view()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Rechnungs-Nr."));
     EXPECT_EQ(view()->columnWidth(0), 120);
     EXPECT_EQ(view()->model()->rowCount(), 2);
-    EXPECT_EQ(frame.pairs(), references());
+    EXPECT_EQ(textsOf(frame.pairs()), referenceTexts);
     frame.setPairs({});
     EXPECT_FALSE(button("Loeschen")->isEnabled());
     EXPECT_EQ(changes.count(), 0);
@@ -94,8 +106,7 @@ TEST_F(EditorFrameTest, AHandlerTakesOverAddingAndItsPairsCountAsChanges) {
     });
     QTest::mouseClick(button("Hinzufuegen"), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
-    ASSERT_EQ(frame.pairs().count(), 3);
-    EXPECT_EQ(frame.pairs().at(2).key, QStringLiteral("ER-2024-00009"));
+    EXPECT_EQ(textsOf(frame.pairs()).value(2), QStringLiteral("ER-2024-00009=R 9"));
     EXPECT_EQ(changes.count(), 1);
 }
 
@@ -108,14 +119,13 @@ TEST_F(EditorFrameTest, TheGuardDecidesBeforeAPairIsRemoved) {
     });
     selectRow(1);
     QTest::mouseClick(button("Loeschen"), Qt::LeftButton);
-    EXPECT_EQ(frame.pairs().count(), 2);
+    EXPECT_EQ(textsOf(frame.pairs()), referenceTexts);
     EXPECT_EQ(changes.count(), 0);
     allow = true;
     QTest::mouseClick(button("Loeschen"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[1].key, QStringLiteral("ER-2024-00002"));
-    ASSERT_EQ(frame.pairs().count(), 1);
-    EXPECT_EQ(frame.pairs().at(0).key, QStringLiteral("ER-2024-00001"));
+    EXPECT_EQ(asked[1].Key, QStringLiteral("ER-2024-00002"));
+    EXPECT_EQ(textsOf(frame.pairs()), QStringList({QStringLiteral("ER-2024-00001=R 4711")}));
     EXPECT_EQ(changes.count(), 1);
 }
 
@@ -125,7 +135,7 @@ TEST_F(EditorFrameTest, DoubleClickReportsThePair) {
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, cell);
     ASSERT_EQ(activated.count(), 1);
-    EXPECT_EQ(activated[0][0].value<TDoubleString>().value, QStringLiteral("R 4712"));
+    EXPECT_EQ(activated[0][0].value<TDoubleString>().Value, QStringLiteral("R 4712"));
     EXPECT_EQ(QApplication::focusWidget(), view());
 }
 
@@ -133,18 +143,17 @@ TEST_F(EditorFrameTest, PairsAreTypedInPlaceAndBlankOnesDropped) {
     QTest::mouseClick(button("Hinzufuegen"), Qt::LeftButton);
     typeIntoEditor(QStringLiteral("ER-7"), Qt::Key_Tab);
     typeIntoEditor(QStringLiteral("R 7"), Qt::Key_Return);
-    ASSERT_EQ(frame.pairs().count(), 3);
-    EXPECT_EQ(frame.pairs().at(2), (TDoubleString{QStringLiteral("ER-7"), QStringLiteral("R 7")}));
+    EXPECT_EQ(textsOf(frame.pairs()).value(2), QStringLiteral("ER-7=R 7"));
     EXPECT_GE(changes.count(), 2);
 
     QTest::mouseClick(button("Hinzufuegen"), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(frame.pairs().count(), 3);
+    EXPECT_EQ(frame.pairs().Count(), 3);
 
     selectRow(0);
     QTest::mouseClick(button("Bearbeiten"), Qt::LeftButton);
     typeIntoEditor(QStringLiteral("ER-1"), Qt::Key_Return);
-    EXPECT_EQ(frame.pairs().at(0).key, QStringLiteral("ER-1"));
+    EXPECT_EQ(textsOf(frame.pairs()).value(0), QStringLiteral("ER-1=R 4711"));
 }
 
 TEST_F(EditorFrameTest, ReadOnlyPairsCannotBeEdited) {
@@ -154,7 +163,7 @@ TEST_F(EditorFrameTest, ReadOnlyPairsCannotBeEdited) {
     QTest::keyClick(view(), Qt::Key_F2);
     QTest::mouseClick(button("Hinzufuegen"), Qt::LeftButton);
     EXPECT_EQ(view()->findChild<QLineEdit*>(), nullptr);
-    EXPECT_EQ(frame.pairs(), references());
+    EXPECT_EQ(textsOf(frame.pairs()), referenceTexts);
     EXPECT_EQ(changes.count(), 0);
 }
 

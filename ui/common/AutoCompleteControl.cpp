@@ -44,7 +44,7 @@ TAutoCompleteControl::TAutoCompleteControl(QLineEdit* edit)
     });
 }
 
-void TAutoCompleteControl::setEntries(const TDoubleStringList& entries) {
+void TAutoCompleteControl::setEntries(const TDoubleStringListObjectList& entries) {
     model_->setEntries(entries);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DoubleString.h"
+#include "journal/DoubleString.h"
 
 #include <QObject>
 
@@ -23,7 +23,7 @@ class TAutoCompleteControl : public QObject {
 public:
     explicit TAutoCompleteControl(QLineEdit* edit);
 
-    void setEntries(const TDoubleStringList& entries);
+    void setEntries(const TDoubleStringListObjectList& entries);
     void addEntry(const QString& number, const QString& displayText);
     bool containsNumber(const QString& number) const;
     QListView* popup() const { return popup_; }

@@ -2,15 +2,15 @@
 
 namespace kwm {
 
-void AutoCompleteModel::setEntries(const TDoubleStringList& entries) {
+void AutoCompleteModel::setEntries(const TDoubleStringListObjectList& entries) {
     beginResetModel();
     entries_.clear();
     rowOfNumber_.clear();
-    entries_.reserve(static_cast<std::size_t>(entries.count()));
-    for (const TDoubleString& pair : entries) {
-        if (rowOfNumber_.contains(pair.key)) continue;
-        rowOfNumber_.insert(pair.key, static_cast<int>(entries_.size()));
-        entries_.push_back({pair.key, pair.value, pair.value.toCaseFolded()});
+    entries_.reserve(static_cast<std::size_t>(entries.Count()));
+    for (const auto& pair : entries) {
+        if (rowOfNumber_.contains(pair->Key)) continue;
+        rowOfNumber_.insert(pair->Key, static_cast<int>(entries_.size()));
+        entries_.push_back({pair->Key, pair->Value, pair->Value.toCaseFolded()});
     }
     rebuildMatches();
     endResetModel();

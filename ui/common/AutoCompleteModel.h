@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DoubleString.h"
+#include "journal/DoubleString.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -20,7 +20,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setEntries(const TDoubleStringList& entries);
+    void setEntries(const TDoubleStringListObjectList& entries);
     // Adds an entry unless its number is known; the filter is applied to it.
     void addEntry(const QString& number, const QString& displayText);
     bool containsNumber(const QString& number) const { return rowOfNumber_.contains(number); }

@@ -1,23 +1,26 @@
 #include "ui/common/DoubleStringListModel.h"
 
+#include <memory>
+
 namespace kwm {
 
-void DoubleStringListModel::setPairs(const TDoubleStringList& pairs) {
+void DoubleStringListModel::setPairs(const TDoubleStringListObjectList& pairs) {
     beginResetModel();
-    pairs_ = pairs;
+    pairs_.Clear();
+    for (const auto& pair : pairs) pairs_.Add(std::make_unique<TDoubleString>(*pair));
     endResetModel();
 }
 
-void DoubleStringListModel::appendPair(const TDoubleString& pair) {
-    beginInsertRows({}, pairs_.count(), pairs_.count());
-    pairs_.add(pair.key, pair.value);
+void DoubleStringListModel::appendPair(const QString& key, const QString& value) {
+    beginInsertRows({}, pairs_.Count(), pairs_.Count());
+    pairs_.Add(std::make_unique<TDoubleString>(TDoubleString{key, value}));
     endInsertRows();
 }
 
 void DoubleStringListModel::removePair(int row) {
-    if (row < 0 || row >= pairs_.count()) return;
+    if (row < 0 || row >= pairs_.Count()) return;
     beginRemoveRows({}, row, row);
-    pairs_.removeAt(row);
+    pairs_.Delete(row);
     endRemoveRows();
 }
 
@@ -28,7 +31,7 @@ void DoubleStringListModel::setHeader(int column, const QString& caption) {
 }
 
 int DoubleStringListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : pairs_.count();
+    return parent.isValid() ? 0 : pairs_.Count();
 }
 
 int DoubleStringListModel::columnCount(const QModelIndex& parent) const {
@@ -38,15 +41,15 @@ int DoubleStringListModel::columnCount(const QModelIndex& parent) const {
 QVariant DoubleStringListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const TDoubleString& pair = pairs_.at(index.row());
-    return index.column() == 0 ? pair.key : pair.value;
+    const TDoubleString& pair = pairs_[index.row()];
+    return index.column() == 0 ? pair.Key : pair.Value;
 }
 
 bool DoubleStringListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole || !editable_)
         return false;
     TDoubleString& pair = pairs_[index.row()];
-    QString& field = index.column() == 0 ? pair.key : pair.value;
+    QString& field = index.column() == 0 ? pair.Key : pair.Value;
     const QString text = value.toString();
     if (field == text) return true;
     field = text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DoubleString.h"
+#include "journal/DoubleString.h"
 
 #include <QAbstractTableModel>
 
@@ -12,9 +12,10 @@ class DoubleStringListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    const TDoubleStringList& pairs() const { return pairs_; }
-    void setPairs(const TDoubleStringList& pairs);
-    void appendPair(const TDoubleString& pair);
+    const TDoubleStringListObjectList& pairs() const { return pairs_; }
+    // Shows copies of the pairs.
+    void setPairs(const TDoubleStringListObjectList& pairs);
+    void appendPair(const QString& key, const QString& value);
     void removePair(int row);
     void setHeader(int column, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
@@ -27,7 +28,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    TDoubleStringList pairs_;
+    TDoubleStringListObjectList pairs_;
     QString headers_[2];
     bool editable_ = true;
 };

@@ -13,7 +13,7 @@ namespace kwm {
 
 namespace {
 bool isBlank(const TDoubleString& pair) {
-    return pair.key.trimmed().isEmpty() && pair.value.trimmed().isEmpty();
+    return pair.Key.trimmed().isEmpty() && pair.Value.trimmed().isEmpty();
 }
 }  // namespace
 
@@ -26,7 +26,7 @@ TDoubleStringsEditorFrame::TDoubleStringsEditorFrame(QWidget* parent)
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setEditTriggers(QAbstractItemView::EditKeyPressed);
     connect(view_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { emit pairActivated(model_->pairs().at(index.row())); });
+            [this](const QModelIndex& index) { emit pairActivated(model_->pairs()[index.row()]); });
     connect(view_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             &TDoubleStringsEditorFrame::dropBlankPair);
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -62,12 +62,16 @@ void TDoubleStringsEditorFrame::setColumn(int column, const QString& caption, in
     view_->setColumnWidth(column, width);
 }
 
-void TDoubleStringsEditorFrame::setPairs(const TDoubleStringList& pairs) { model_->setPairs(pairs); }
+void TDoubleStringsEditorFrame::setPairs(const TDoubleStringListObjectList& pairs) {
+    model_->setPairs(pairs);
+}
 
-const TDoubleStringList& TDoubleStringsEditorFrame::pairs() const { return model_->pairs(); }
+const TDoubleStringListObjectList& TDoubleStringsEditorFrame::pairs() const {
+    return model_->pairs();
+}
 
 void TDoubleStringsEditorFrame::addPair(const QString& key, const QString& value) {
-    model_->appendPair({key, value});
+    model_->appendPair(key, value);
 }
 
 void TDoubleStringsEditorFrame::setEditable(bool editable) {
@@ -82,7 +86,7 @@ void TDoubleStringsEditorFrame::addEntry() {
         return;
     }
     if (!editable_) return;
-    model_->appendPair({});
+    model_->appendPair({}, {});
     const QModelIndex key = model_->index(model_->rowCount() - 1, 0);
     view_->setCurrentIndex(key);
     view_->setFocus();
@@ -99,7 +103,7 @@ void TDoubleStringsEditorFrame::editEntry() {
 void TDoubleStringsEditorFrame::removeEntry() {
     const int row = view_->currentIndex().row();
     if (row < 0) return;
-    if (removeGuard_ && !removeGuard_(model_->pairs().at(row))) return;
+    if (removeGuard_ && !removeGuard_(model_->pairs()[row])) return;
     model_->removePair(row);
 }
 
@@ -109,7 +113,7 @@ void TDoubleStringsEditorFrame::dropBlankPair(QWidget*, QAbstractItemDelegate::E
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
         return;
     const int row = view_->currentIndex().row();
-    if (row >= 0 && isBlank(model_->pairs().at(row))) model_->removePair(row);
+    if (row >= 0 && isBlank(model_->pairs()[row])) model_->removePair(row);
 }
 
 void TDoubleStringsEditorFrame::updateButtons() {

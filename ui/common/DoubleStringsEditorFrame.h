@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DoubleString.h"
+#include "journal/DoubleString.h"
 
 #include <QAbstractItemDelegate>
 #include <QWidget>
@@ -24,8 +24,9 @@ public:
     explicit TDoubleStringsEditorFrame(QWidget* parent = nullptr);
 
     void setColumn(int column, const QString& caption, int width);
-    void setPairs(const TDoubleStringList& pairs);
-    const TDoubleStringList& pairs() const;
+    // Shows copies of the pairs.
+    void setPairs(const TDoubleStringListObjectList& pairs);
+    const TDoubleStringListObjectList& pairs() const;
     // Appends a pair as a change (emits changed()).
     void addPair(const QString& key, const QString& value);
     // With a handler, "Hinzufuegen" calls it instead of appending a blank pair to edit.
