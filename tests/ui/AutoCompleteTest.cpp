@@ -1,5 +1,4 @@
-#include "ui/common/AutoCompleteControl.h"
-#include "ui/common/AutoCompleteModel.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -8,7 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include "ui/common/AutoCompleteControl.h"
+#include "ui/common/AutoCompleteModel.h"
 
 using namespace kwm;
 
@@ -51,11 +51,14 @@ TEST(AutoCompleteModel, MatchesNumberPrefixInCapitalsOrDisplayTextIgnoringCase) 
                  {"L100011", ""}};
     for (const auto& c : cases) {
         model.setFilterText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(numbersOf(model).join(QLatin1Char(',')), QString::fromLatin1(c.numbers)) << c.typed;
+        EXPECT_EQ(numbersOf(model).join(QLatin1Char(',')), QString::fromLatin1(c.numbers))
+            << c.typed;
     }
     model.setFilterText(QStringLiteral("schmidt"));
-    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), QStringLiteral("L10002\tSchmidt & Co, Koeln"));
-    EXPECT_EQ(model.data(model.index(0), AutoCompleteModel::NumberRole).toString(), QStringLiteral("L10002"));
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(),
+              QStringLiteral("L10002\tSchmidt & Co, Koeln"));
+    EXPECT_EQ(model.data(model.index(0), AutoCompleteModel::NumberRole).toString(),
+              QStringLiteral("L10002"));
 }
 
 TEST(AutoCompleteModel, AddedEntriesFollowTheFilterAndNumbersStayUnique) {

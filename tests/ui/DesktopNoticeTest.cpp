@@ -1,4 +1,4 @@
-#include "ui/common/DesktopNotice.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include "ui/common/DesktopNotice.h"
 
 using namespace kwm;
 
@@ -19,8 +19,8 @@ TEST(DesktopNotice, ShowsInTheLowerRightCornerWithoutTakingTheFocus) {
     owner.show();
     owner.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
-    QPointer<DesktopNotice> notice =
-        ShowDesktopNotice(QStringLiteral("Diese Rechnung ist beglichen."), TMsgDlgType::mtInformation, 3000);
+    QPointer<DesktopNotice> notice = ShowDesktopNotice(
+        QStringLiteral("Diese Rechnung ist beglichen."), TMsgDlgType::mtInformation, 3000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
     EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("message"))->text(),
               QStringLiteral("Diese Rechnung ist beglichen."));

@@ -1,5 +1,4 @@
-#include "ui/common/DoubleStringListModel.h"
-#include "ui/common/DoubleStringsEditorFrame.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -10,7 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "ui/common/DoubleStringListModel.h"
+#include "ui/common/DoubleStringsEditorFrame.h"
 
 using namespace kwm;
 
@@ -46,8 +46,10 @@ TEST(DoubleStringListModel, PassesTheModelTesterThroughEveryChange) {
     model.setHeader(0, QStringLiteral("Interne Nr."));
     EXPECT_EQ(textsOf(model.pairs()),
               QStringList({QStringLiteral("ER-2024-00002=R 4712"), QStringLiteral("ER-3=R 33")}));
-    EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("ER-2024-00002"));
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Interne Nr."));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(),
+              QStringLiteral("ER-2024-00002"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Interne Nr."));
     model.setEditable(false);
     EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("x"), Qt::EditRole));
@@ -88,8 +90,10 @@ protected:
 };
 
 TEST_F(EditorFrameTest, ShowsThePairsUnderTheOwnersColumnsWithoutCountingAsChange) {
-    EXPECT_EQ(view()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Interne Nr."));
-    EXPECT_EQ(view()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Rechnungs-Nr."));
+    EXPECT_EQ(view()->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Interne Nr."));
+    EXPECT_EQ(view()->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("Rechnungs-Nr."));
     EXPECT_EQ(view()->columnWidth(0), 120);
     EXPECT_EQ(view()->model()->rowCount(), 2);
     EXPECT_EQ(textsOf(frame.pairs()), referenceTexts);

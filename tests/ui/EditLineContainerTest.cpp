@@ -1,7 +1,4 @@
-#include "core/IniFile.h"
-#include "support/TestFolders.h"
-#include "ui/common/BearbeitungsreihenfolgeForm.h"
-#include "ui/common/EditLineContainer.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +8,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include "core/IniFile.h"
+#include "support/TestFolders.h"
+#include "ui/common/BearbeitungsreihenfolgeForm.h"
+#include "ui/common/EditLineContainer.h"
 
 using namespace kwm;
 
@@ -26,7 +26,8 @@ protected:
         for (QWidget* w : std::initializer_list<QWidget*>{supplier, number, documentType, vatRows,
                                                           costCarrier, neu})
             layout->addWidget(w);
-        documentType->addItems({QString(), QStringLiteral("Rechnung"), QStringLiteral("Gutschrift")});
+        documentType->addItems(
+            {QString(), QStringLiteral("Rechnung"), QStringLiteral("Gutschrift")});
         costCarrier->setEnabled(false);
         container.addField("Lieferer", supplier);
         container.addField("Rechnung-Nr.", number);
@@ -89,15 +90,18 @@ TEST_F(EditLineContainerTest, TheChoiceIsKeptInItsOwnIniSection) {
     const QString fileName = folder.file(QStringLiteral("KWM00607.INI"));
     {
         IniFile ini(fileName);
-        ini.writeString(QStringLiteral("KWM00607"), QStringLiteral("LastSelRechnung"), QStringLiteral("ER-1"));
+        ini.writeString(QStringLiteral("KWM00607"), QStringLiteral("LastSelRechnung"),
+                        QStringLiteral("ER-1"));
         container.setVisited(1, false);
         container.writeSettings(ini);
         ASSERT_TRUE(ini.save());
     }
     IniFile ini(fileName);
     ASSERT_TRUE(ini.load());
-    EXPECT_EQ(ini.readString(QStringLiteral("EditOrder"), QStringLiteral("Rechnung-Nr.")), QStringLiteral("0"));
-    EXPECT_EQ(ini.readString(QStringLiteral("KWM00607"), QStringLiteral("LastSelRechnung")), QStringLiteral("ER-1"));
+    EXPECT_EQ(ini.readString(QStringLiteral("EditOrder"), QStringLiteral("Rechnung-Nr.")),
+              QStringLiteral("0"));
+    EXPECT_EQ(ini.readString(QStringLiteral("KWM00607"), QStringLiteral("LastSelRechnung")),
+              QStringLiteral("ER-1"));
 
     TEditLineContainer restored{QStringLiteral("EditOrder")};
     restored.addField("Lieferer", supplier);
@@ -135,7 +139,8 @@ TEST_F(EditLineContainerTest, TheDialogTicksTheVisitedFieldsAndOkHandsOverTheCho
     auto* items = cancelled.findChild<QListWidget*>();
     items->item(2)->setCheckState(Qt::Unchecked);
     for (QPushButton* button : cancelled.findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("&Abbrechen")) QTest::mouseClick(button, Qt::LeftButton);
+        if (button->text() == QStringLiteral("&Abbrechen"))
+            QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_TRUE(container.isVisited(2));
 }

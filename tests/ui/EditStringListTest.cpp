@@ -1,4 +1,4 @@
-#include "ui/common/EditStringList.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "ui/common/EditStringList.h"
 
 using namespace kwm;
 
@@ -49,8 +49,9 @@ TEST_F(EditStringListTest, AddedAndEditedEntriesAreReturned) {
     list()->setCurrentRow(0);
     QTest::keyClick(list(), Qt::Key_F2);
     typeIntoEditor(QStringLiteral("Buerobedarf"));
-    EXPECT_EQ(editor.items(), QStringList({QStringLiteral("Buerobedarf"), QStringLiteral("Wareneingang"),
-                                           QStringLiteral("Fracht"), QStringLiteral("Reisekosten")}));
+    EXPECT_EQ(editor.items(),
+              QStringList({QStringLiteral("Buerobedarf"), QStringLiteral("Wareneingang"),
+                           QStringLiteral("Fracht"), QStringLiteral("Reisekosten")}));
     EXPECT_TRUE(editor.isChanged());
     click("&OK");
     EXPECT_EQ(editor.result(), QDialog::Accepted);

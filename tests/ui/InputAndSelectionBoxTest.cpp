@@ -1,5 +1,4 @@
-#include "ui/common/InputBox.h"
-#include "ui/common/SelectionBox.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "ui/common/InputBox.h"
+#include "ui/common/SelectionBox.h"
 
 using namespace kwm;
 

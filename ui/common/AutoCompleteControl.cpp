@@ -1,12 +1,12 @@
 #include "ui/common/AutoCompleteControl.h"
 
-#include "ui/common/AutoCompleteModel.h"
-
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+
+#include "ui/common/AutoCompleteModel.h"
 
 namespace kwm {
 
@@ -77,8 +77,12 @@ bool TAutoCompleteControl::eventFilter(QObject* watched, QEvent* event) {
 // True when the key is used up here.
 bool TAutoCompleteControl::editKeyPressed(int key) {
     switch (key) {
-        case Qt::Key_Up: moveSelection(-1); return true;
-        case Qt::Key_Down: moveSelection(1); return true;
+        case Qt::Key_Up:
+            moveSelection(-1);
+            return true;
+        case Qt::Key_Down:
+            moveSelection(1);
+            return true;
         case Qt::Key_Escape:
             if (!popup_->isVisible()) return false;
             hidePopup();
@@ -90,7 +94,9 @@ bool TAutoCompleteControl::editKeyPressed(int key) {
             if (popup_->currentIndex().isValid()) choose(popup_->currentIndex().row());
             hidePopup();
             return false;
-        case Qt::Key_F3: hidePopup(); return false;
+        case Qt::Key_F3:
+            hidePopup();
+            return false;
         default:
             if (!isModifierOnly(key)) showPopup();
             return false;

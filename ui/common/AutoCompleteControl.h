@@ -1,8 +1,8 @@
 #pragma once
 
-#include "journal/DoubleString.h"
-
 #include <QObject>
+
+#include "journal/DoubleString.h"
 
 class QLineEdit;
 class QListView;

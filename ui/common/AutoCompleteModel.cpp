@@ -58,8 +58,10 @@ int AutoCompleteModel::rowCount(const QModelIndex& parent) const {
 QVariant AutoCompleteModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Entry& entry = entries_[static_cast<std::size_t>(matches_[static_cast<std::size_t>(index.row())])];
-    if (role == Qt::DisplayRole) return QString(entry.number + QLatin1Char('\t') + entry.displayText);
+    const Entry& entry =
+        entries_[static_cast<std::size_t>(matches_[static_cast<std::size_t>(index.row())])];
+    if (role == Qt::DisplayRole)
+        return QString(entry.number + QLatin1Char('\t') + entry.displayText);
     if (role == NumberRole) return entry.number;
     return {};
 }

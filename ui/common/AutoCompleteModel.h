@@ -1,11 +1,10 @@
 #pragma once
 
-#include "journal/DoubleString.h"
-
 #include <QAbstractListModel>
 #include <QHash>
-
 #include <vector>
+
+#include "journal/DoubleString.h"
 
 namespace kwm {
 

@@ -1,13 +1,13 @@
 #include "ui/common/BearbeitungsreihenfolgeForm.h"
 
-#include "core/Translate.h"
-#include "ui/common/DialogButtons.h"
-#include "ui/common/EditLineContainer.h"
-
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include "core/Translate.h"
+#include "ui/common/DialogButtons.h"
+#include "ui/common/EditLineContainer.h"
 
 namespace kwm {
 
@@ -26,7 +26,8 @@ TBearbeitungsreihenfolgeForm::TBearbeitungsreihenfolgeForm(TEditLineContainer& c
                           list_->sizeHintForRow(0) * qMin(int(captions.size()), 16) + 8);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Tr("Felder, die mit der Eingabetaste angesprungen werden:"), this));
+    layout->addWidget(
+        new QLabel(Tr("Felder, die mit der Eingabetaste angesprungen werden:"), this));
     layout->addWidget(list_, 1);
     layout->addWidget(AddOkCancelButtons(this));
     list_->setFocus();

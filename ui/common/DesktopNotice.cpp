@@ -20,9 +20,12 @@ struct NoticeLook {
 
 NoticeLook lookOf(TMsgDlgType type) {
     switch (type) {
-        case TMsgDlgType::mtWarning: return {QStyle::SP_MessageBoxWarning, "#d08000"};
-        case TMsgDlgType::mtError: return {QStyle::SP_MessageBoxCritical, "#c00000"};
-        default: return {QStyle::SP_MessageBoxInformation, "#2060c0"};
+        case TMsgDlgType::mtWarning:
+            return {QStyle::SP_MessageBoxWarning, "#d08000"};
+        case TMsgDlgType::mtError:
+            return {QStyle::SP_MessageBoxCritical, "#c00000"};
+        default:
+            return {QStyle::SP_MessageBoxInformation, "#2060c0"};
     }
 }
 
@@ -36,8 +39,9 @@ DesktopNotice::DesktopNotice(const QString& text, TMsgDlgType type, int millisec
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     const NoticeLook look = lookOf(type);
-    setStyleSheet(QStringLiteral("#DesktopNotice { background: palette(base); border: 2px solid %1; }")
-                      .arg(QLatin1String(look.borderColour)));
+    setStyleSheet(
+        QStringLiteral("#DesktopNotice { background: palette(base); border: 2px solid %1; }")
+            .arg(QLatin1String(look.borderColour)));
 
     auto* icon = new QLabel(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);

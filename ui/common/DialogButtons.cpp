@@ -1,16 +1,17 @@
 #include "ui/common/DialogButtons.h"
 
-#include "ui/common/MessageDialog.h"
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+
+#include "ui/common/MessageDialog.h"
 
 namespace kwm {
 
 QDialogButtonBox* AddOkCancelButtons(QDialog* dialog) {
     auto* box = new QDialogButtonBox(dialog);
-    QPushButton* ok = box->addButton(MessageDialog::ButtonCaption(mbOK), QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        box->addButton(MessageDialog::ButtonCaption(mbOK), QDialogButtonBox::AcceptRole);
     box->addButton(MessageDialog::ButtonCaption(mbCancel), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

@@ -63,7 +63,8 @@ Qt::ItemFlags DoubleStringListModel::flags(const QModelIndex& index) const {
     return result;
 }
 
-QVariant DoubleStringListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant DoubleStringListModel::headerData(int section, Qt::Orientation orientation,
+                                           int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
         return headers_[section];
     return QAbstractTableModel::headerData(section, orientation, role);

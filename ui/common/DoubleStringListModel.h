@@ -1,8 +1,8 @@
 #pragma once
 
-#include "journal/DoubleString.h"
-
 #include <QAbstractTableModel>
+
+#include "journal/DoubleString.h"
 
 namespace kwm {
 

@@ -1,13 +1,13 @@
 #include "ui/common/DoubleStringsEditorFrame.h"
 
-#include "core/Translate.h"
-#include "ui/common/DoubleStringListModel.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "core/Translate.h"
+#include "ui/common/DoubleStringListModel.h"
 
 namespace kwm {
 
@@ -34,7 +34,8 @@ TDoubleStringsEditorFrame::TDoubleStringsEditorFrame(QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, &TDoubleStringsEditorFrame::changed);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &TDoubleStringsEditorFrame::changed);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &TDoubleStringsEditorFrame::changed);
-    connect(model_, &QAbstractItemModel::modelReset, this, &TDoubleStringsEditorFrame::updateButtons);
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            &TDoubleStringsEditorFrame::updateButtons);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(addButton("Hinzufuegen", &TDoubleStringsEditorFrame::addEntry));
@@ -110,7 +111,8 @@ void TDoubleStringsEditorFrame::removeEntry() {
 // A pair left without key and value when its editing ends is not kept; moving on
 // to the other column of the same pair does not end its editing.
 void TDoubleStringsEditorFrame::dropBlankPair(QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem)
         return;
     const int row = view_->currentIndex().row();
     if (row >= 0 && isBlank(model_->pairs()[row])) model_->removePair(row);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "journal/DoubleString.h"
-
 #include <QAbstractItemDelegate>
 #include <QWidget>
-
 #include <functional>
+
+#include "journal/DoubleString.h"
 
 class QPushButton;
 class QTableView;

@@ -1,10 +1,10 @@
 #include "ui/common/EditLineContainer.h"
 
-#include "core/IniFile.h"
-#include "core/Translate.h"
-
 #include <QApplication>
 #include <QComboBox>
+
+#include "core/IniFile.h"
+#include "core/Translate.h"
 
 namespace kwm {
 
@@ -14,7 +14,8 @@ TEditLineContainer::TEditLineContainer(const QString& iniSection, QObject* paren
             [this](QWidget*, QWidget* now) { trackFocus(now); });
 }
 
-void TEditLineContainer::addField(const char* caption, QWidget* field, std::function<void()> action) {
+void TEditLineContainer::addField(const char* caption, QWidget* field,
+                                  std::function<void()> action) {
     fields_.push_back({caption, field, std::move(action)});
 }
 
@@ -29,7 +30,8 @@ bool TEditLineContainer::isVisited(int index) const {
 }
 
 void TEditLineContainer::setVisited(int index, bool visited) {
-    if (index >= 0 && index < fieldCount()) fields_[static_cast<std::size_t>(index)].visited = visited;
+    if (index >= 0 && index < fieldCount())
+        fields_[static_cast<std::size_t>(index)].visited = visited;
 }
 
 void TEditLineContainer::readSettings(const IniFile& ini) {

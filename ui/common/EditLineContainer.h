@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 #include <vector>
 
@@ -20,8 +19,9 @@ class IniFile;
 class TEditLineContainer : public QObject {
     Q_OBJECT
 public:
-    explicit TEditLineContainer(const QString& iniSection = QStringLiteral("Bearbeitungsreihenfolge"),
-                                QObject* parent = nullptr);
+    explicit TEditLineContainer(
+        const QString& iniSection = QStringLiteral("Bearbeitungsreihenfolge"),
+        QObject* parent = nullptr);
 
     // `caption` is the untranslated text: it names the field in the INI file and is
     // shown translated. A field with an action runs it when entered and moves on.

@@ -1,8 +1,5 @@
 #include "ui/common/EditStringList.h"
 
-#include "core/Translate.h"
-#include "ui/common/DialogButtons.h"
-
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "core/Translate.h"
+#include "ui/common/DialogButtons.h"
 
 namespace kwm {
 

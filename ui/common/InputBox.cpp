@@ -1,12 +1,12 @@
 #include "ui/common/InputBox.h"
 
-#include "ui/common/DialogButtons.h"
-
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include "ui/common/DialogButtons.h"
 
 namespace kwm {
 

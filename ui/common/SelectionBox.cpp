@@ -1,11 +1,11 @@
 #include "ui/common/SelectionBox.h"
 
-#include "ui/common/DialogButtons.h"
-
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include "ui/common/DialogButtons.h"
 
 namespace kwm {
 
