@@ -144,6 +144,20 @@ TEST_F(AutoCompleteControlTest, LeavingRemovesAnUnknownTextButKeepsAKnownNumber)
     EXPECT_EQ(supplier->text(), QStringLiteral("K10001"));
 }
 
+TEST_F(AutoCompleteControlTest, SwitchingToAnotherWindowKeepsTheTypedText) {
+    QTest::keyClicks(supplier, QStringLiteral("Muel"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(supplier->text(), QStringLiteral("Muel"));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(supplier->hasFocus());
+    next->setFocus();
+    EXPECT_EQ(supplier->text(), QString());
+}
+
 TEST_F(AutoCompleteControlTest, EnterAndF3LeaveTheListClosedAndEscapeClosesIt) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_F3}) {
         QTest::keyClick(supplier, key);

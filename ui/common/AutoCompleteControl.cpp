@@ -68,9 +68,12 @@ bool TAutoCompleteControl::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress)
         return editKeyPressed(static_cast<QKeyEvent*>(event)->key());
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        takeSelectionOrRemoveUnknown();
+    if (event->type() == QEvent::FocusOut) {
+        // Opening the list or switching to another program does not leave the edit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            takeSelectionOrRemoveUnknown();
+    }
     return false;
 }
 
