@@ -66,4 +66,15 @@ std::unique_ptr<WaitIndicator> UnattendedUserInterface::showWait(const QString&,
     return std::make_unique<SilentWait>();
 }
 
+std::optional<QString> UnattendedUserInterface::inputBox(const QString& caption, const QString&,
+                                                         const QString& defaultText, int) {
+    QTextStream(stderr) << '[' << caption << "] " << defaultText << '\n';
+    return defaultText;
+}
+
+int UnattendedUserInterface::selectionBox(const QString& caption, const QStringList& entries) {
+    QTextStream(stderr) << '[' << caption << "] " << entries.value(0) << '\n';
+    return entries.isEmpty() ? -1 : 0;
+}
+
 }  // namespace kwm

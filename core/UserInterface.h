@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+
+#include <QStringList>
 
 // How lower layers reach the user. The program installs the Qt implementation
 // at start; tests install recording ones; without either, the unattended form
@@ -54,6 +57,11 @@ public:
                               int x, int y, int helpContext) = 0;
     // A wait window with `text`; with `cancellable` it offers "Abbrechen".
     virtual std::unique_ptr<WaitIndicator> showWait(const QString& text, bool cancellable) = 0;
+    // One line of text; nothing when cancelled. `maxLength` 0 means unlimited.
+    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                            const QString& defaultText, int maxLength) = 0;
+    // The index of the chosen entry; -1 when cancelled.
+    virtual int selectionBox(const QString& caption, const QStringList& entries) = 0;
 };
 
 // Replaces the active implementation; nullptr restores the unattended one.
@@ -67,6 +75,9 @@ public:
     int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x, int y,
                       int helpContext) override;
     std::unique_ptr<WaitIndicator> showWait(const QString& text, bool cancellable) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText, int maxLength) override;
+    int selectionBox(const QString& caption, const QStringList& entries) override;
 };
 
 }  // namespace kwm

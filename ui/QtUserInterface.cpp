@@ -1,6 +1,8 @@
 #include "ui/QtUserInterface.h"
 
+#include "ui/common/InputBox.h"
 #include "ui/common/MessageDialog.h"
+#include "ui/common/SelectionBox.h"
 #include "ui/common/WaitWindow.h"
 
 namespace kwm {
@@ -12,6 +14,15 @@ int QtUserInterface::messageDlgPos(const QString& text, TMsgDlgType type, TMsgDl
 
 std::unique_ptr<WaitIndicator> QtUserInterface::showWait(const QString& text, bool cancellable) {
     return std::make_unique<WaitWindow>(text, cancellable);
+}
+
+std::optional<QString> QtUserInterface::inputBox(const QString& caption, const QString& prompt,
+                                                 const QString& defaultText, int maxLength) {
+    return ExecInputBox(caption, prompt, defaultText, maxLength);
+}
+
+int QtUserInterface::selectionBox(const QString& caption, const QStringList& entries) {
+    return ExecSelectionBox(caption, entries);
 }
 
 }  // namespace kwm

@@ -38,4 +38,21 @@ std::unique_ptr<WaitIndicator> RecordingUserInterface::showWait(const QString& t
     return std::make_unique<RecordingWait>(waitTexts, cancelAfter_);
 }
 
+std::optional<QString> RecordingUserInterface::inputBox(const QString& caption, const QString&,
+                                                        const QString& defaultText, int) {
+    inputCaptions << caption << defaultText;
+    if (inputs_.empty()) return defaultText;
+    std::optional<QString> answer = inputs_.front();
+    inputs_.pop_front();
+    return answer;
+}
+
+int RecordingUserInterface::selectionBox(const QString& caption, const QStringList& entries) {
+    selectionCaptions << caption;
+    if (choices_.empty()) return entries.isEmpty() ? -1 : 0;
+    const int choice = choices_.front();
+    choices_.pop_front();
+    return choice;
+}
+
 }  // namespace kwm::test
