@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kColumnCount = 8;
 constexpr int kAmountColumns = 4;
-constexpr int kDefaultWidths[kColumnCount] = {190, 190, 190, 190, 100, 100, 90, 200};
+constexpr int kDefaultWidths[kColumnCount] = {210, 210, 210, 210, 110, 110, 90, 200};
 
 QString currentUserName() { return UserSettings() ? UserSettings()->UserName : QString(); }
 
@@ -56,6 +56,7 @@ void TURGJZahlungenFrame::buildControls() {
     sumGross_ = new QLabel;
     sumGross_->setObjectName(QStringLiteral("SummeBrutto"));
     auto* header = new QHBoxLayout;
+    header->setContentsMargins(4, 2, 4, 2);
     header->addWidget(caption);
     header->addStretch(1);
     header->addWidget(new QLabel(Tr("Summe netto:")));
@@ -76,6 +77,7 @@ void TURGJZahlungenFrame::buildControls() {
             list_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     list_->setRootIsDecorated(false);
+    list_->setIndentation(0);
     list_->setItemsExpandable(false);
     list_->setExpandsOnDoubleClick(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -7,6 +7,7 @@ namespace kwm {
 PaymentTermList::PaymentTermList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setSpacing(2);
 }
 
 void PaymentTermList::ShowTerms(const TPaymentTermObjectList* terms, const QString& currency,
