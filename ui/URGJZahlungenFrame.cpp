@@ -46,6 +46,10 @@ TURGJZahlungenFrame::TURGJZahlungenFrame(QWidget* parent, bool direction)
 
 TURGJZahlungenFrame::~TURGJZahlungenFrame() = default;
 
+TURGJZahlungenForm* TURGJZahlungenFrame::PaymentDialog() const {
+    return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr;
+}
+
 void TURGJZahlungenFrame::buildControls() {
     auto* caption = new QLabel(Tr("Erfasste Zahlungen zur Rechnung"));
     QFont bold = caption->font();
@@ -129,13 +133,13 @@ void TURGJZahlungenFrame::WriteSettings(IniFile& ini) const {
 }
 
 void TURGJZahlungenFrame::ShowInvoice(TERechnungsjournalItem* invoice) {
-    if (dialog_) dialog_->reject();
+    if (PaymentDialog()) dialog_->reject();
     invoice_ = invoice;
     fillList();
 }
 
 void TURGJZahlungenFrame::Capture() {
-    if (!invoice_ || dialog_) return;
+    if (!invoice_ || PaymentDialog()) return;
     pending_ = std::make_unique<TZahlungsBuchung>();
     pending_->buchdatum = pending_->bvdatum = Today();
     pending_->user = currentUserName();
@@ -147,7 +151,7 @@ void TURGJZahlungenFrame::Capture() {
 
 void TURGJZahlungenFrame::EditSelected() {
     const int index = selectedIndex();
-    if (index < 0 || dialog_) return;
+    if (index < 0 || PaymentDialog()) return;
     TZahlungsBuchung& booking = invoice_->zahlungen[index];
     openDialog(booking, invoice_->zahlungen.SumTotal() - booking.Total(),
                [this, index] { afterChange(index); });
@@ -155,7 +159,7 @@ void TURGJZahlungenFrame::EditSelected() {
 
 void TURGJZahlungenFrame::DeleteSelected() {
     const int index = selectedIndex();
-    if (index < 0 || dialog_) return;
+    if (index < 0 || PaymentDialog()) return;
     invoice_->zahlungen.Delete(index);
     afterChange(index);
 }

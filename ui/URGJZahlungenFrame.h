@@ -52,7 +52,7 @@ public:
 
     QTreeWidget* List() const { return list_; }
     // The payment dialog while it is open, else nullptr.
-    TURGJZahlungenForm* PaymentDialog() const { return dialog_; }
+    TURGJZahlungenForm* PaymentDialog() const;
 
 private:
     enum MenuTag { tagCapture = 100, tagEdit = 101, tagDelete = 102 };

@@ -139,7 +139,9 @@ TEST_F(PaymentFrame, CancelledCaptureLeavesTheInvoiceAlone) {
     ClickCancel(*dialog());
     EXPECT_EQ(invoice.zahlungen.Count(), 0);
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frame.PaymentDialog() == nullptr; }));
+    EXPECT_EQ(frame.PaymentDialog(), nullptr);
+    frame.Capture();
+    EXPECT_NE(frame.PaymentDialog(), nullptr) << "a closed dialog does not block the next one";
 }
 
 TEST_F(PaymentFrame, DoubleClickEditsTheBookingAgainstTheOtherPayments) {
@@ -204,7 +206,7 @@ TEST_F(PaymentFrame, ShowingAnotherInvoiceCancelsAnOpenDialog) {
     ASSERT_NE(dialog(), nullptr);
     TERechnungsjournalItem other;
     frame.ShowInvoice(&other);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frame.PaymentDialog() == nullptr; }));
+    EXPECT_EQ(frame.PaymentDialog(), nullptr);
     EXPECT_EQ(invoice.zahlungen.Count(), 0);
     EXPECT_EQ(other.zahlungen.Count(), 0);
     EXPECT_EQ(changes, 0);
