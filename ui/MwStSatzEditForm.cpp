@@ -1,5 +1,11 @@
 #include "ui/MwStSatzEditForm.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
 #include "core/Formats.h"
 #include "core/Protocol.h"
 #include "core/Settings.h"
@@ -8,12 +14,6 @@
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/EnterFocusNavigation.h"
-
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
 
 namespace kwm {
 
@@ -27,7 +27,8 @@ TMwStSatzEditForm1::TMwStSatzEditForm1(bool roundcurr, const VatRowValues& value
     setObjectName(QStringLiteral("MwStSatzEditForm1"));
     setWindowTitle(QStringLiteral("[MSED - 01] - ") + Tr("MwSt-Betrag"));
     if (const TSystemEinstellungen* settings = SystemSettings())
-        presets_.FillFromSettings(settings->VatReduced, settings->VatNormal, settings->VatIncreased);
+        presets_.FillFromSettings(settings->VatReduced, settings->VatNormal,
+                                  settings->VatIncreased);
     else
         presets_.FillFromSettings(0, 0, 0);
     buildControls();
@@ -48,7 +49,8 @@ TMwStSatzEditForm1::TMwStSatzEditForm1(bool roundcurr, const VatRowValues& value
         presetList_->setFocus();
 }
 
-// The edits report their last change while they are destroyed; the dialog is no longer there to hear it.
+// The edits report their last change while they are destroyed; the dialog is no longer there to
+// hear it.
 TMwStSatzEditForm1::~TMwStSatzEditForm1() {
     for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
 }
@@ -66,8 +68,10 @@ void TMwStSatzEditForm1::buildControls() {
     presetList_->setObjectName(QStringLiteral("MwStSaetze"));
     for (const auto& preset : presets_)
         presetList_->addItem(FloatToText(preset->rate) + QStringLiteral(" %"));
-    presetList_->setMaximumHeight(presetList_->sizeHintForRow(0) * 4 + 2 * presetList_->frameWidth());
-    presetList_->setMaximumWidth(presetList_->fontMetrics().horizontalAdvance(QStringLiteral("00,00 %")) + 40);
+    presetList_->setMaximumHeight(presetList_->sizeHintForRow(0) * 4 +
+                                  2 * presetList_->frameWidth());
+    presetList_->setMaximumWidth(
+        presetList_->fontMetrics().horizontalAdvance(QStringLiteral("00,00 %")) + 40);
     rate_ = new AmountEdit;
     rate_->setObjectName(QStringLiteral("MwStSatz"));
     vat_ = new AmountEdit;

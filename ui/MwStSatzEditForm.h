@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDialog>
+
 #include "core/Currency.h"
 #include "journal/MwStBetrag.h"
-
-#include <QDialog>
 
 class QListWidget;
 

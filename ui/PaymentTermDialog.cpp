@@ -1,10 +1,5 @@
 #include "ui/PaymentTermDialog.h"
 
-#include "core/Translate.h"
-#include "journal/PaymentTerm.h"
-#include "ui/common/AmountEdit.h"
-#include "ui/common/DialogButtons.h"
-
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +10,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "core/Translate.h"
+#include "journal/PaymentTerm.h"
+#include "ui/common/AmountEdit.h"
+#include "ui/common/DialogButtons.h"
 
 namespace kwm {
 
@@ -28,8 +28,7 @@ QSpinBox* numberBox(int minimum, int maximum, const char* name) {
 }
 }  // namespace
 
-TKWM00207Form5::TKWM00207Form5(TPaymentTerm& term, QWidget* parent)
-    : QDialog(parent), term_(term) {
+TKWM00207Form5::TKWM00207Form5(TPaymentTerm& term, QWidget* parent) : QDialog(parent), term_(term) {
     setObjectName(QStringLiteral("KWM00207Form5"));
     setWindowTitle(QStringLiteral("[0207 - 05] - ") + Tr("Zahlungsbedingung bearbeiten"));
     auto* body = new QVBoxLayout;
@@ -60,7 +59,8 @@ TKWM00207Form5::TKWM00207Form5(TPaymentTerm& term, QWidget* parent)
     number_->setFocus();
 }
 
-// The controls report their last change while they are destroyed; the dialog is no longer there to hear it.
+// The controls report their last change while they are destroyed; the dialog is no longer there to
+// hear it.
 TKWM00207Form5::~TKWM00207Form5() {
     for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
 }

@@ -1,5 +1,12 @@
 #include "ui/URGJZahlungenForm.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "journal/PaymentTerm.h"
@@ -9,13 +16,6 @@
 #include "ui/common/DialogButtons.h"
 #include "ui/common/EnterFocusNavigation.h"
 #include "ui/common/PaymentTermList.h"
-
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace kwm {
 
@@ -57,7 +57,8 @@ TURGJZahlungenForm::TURGJZahlungenForm(TZahlungsBuchung& booking,
     payment_->setFocus();
 }
 
-// The edits report their last change while they are destroyed; the dialog is no longer there to hear it.
+// The edits report their last change while they are destroyed; the dialog is no longer there to
+// hear it.
 TURGJZahlungenForm::~TURGJZahlungenForm() {
     for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
 }
@@ -142,8 +143,8 @@ void TURGJZahlungenForm::showBooking() {
 }
 
 Currency TURGJZahlungenForm::OpenAmount() const {
-    return dueBeforeThisPayment() - payment_->amount() - discount_->amount() -
-           warranty_->amount() - other_->amount();
+    return dueBeforeThisPayment() - payment_->amount() - discount_->amount() - warranty_->amount() -
+           other_->amount();
 }
 
 void TURGJZahlungenForm::showOpenAmount() {

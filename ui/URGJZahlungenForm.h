@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDialog>
+
 #include "core/Currency.h"
 #include "core/Formats.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;

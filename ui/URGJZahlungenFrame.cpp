@@ -1,19 +1,18 @@
 #include "ui/URGJZahlungenFrame.h"
 
-#include "core/IniFile.h"
-#include "core/Settings.h"
-#include "core/Translate.h"
-#include "journal/InvoiceItem.h"
-#include "ui/URGJZahlungenForm.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
 #include <array>
+
+#include "core/IniFile.h"
+#include "core/Settings.h"
+#include "core/Translate.h"
+#include "journal/InvoiceItem.h"
+#include "ui/URGJZahlungenForm.h"
 
 namespace kwm {
 
@@ -97,9 +96,9 @@ void TURGJZahlungenFrame::buildControls() {
 void TURGJZahlungenFrame::buildMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("ZahlungenMenu"));
-    for (const auto& [caption, tag] : {std::pair{"Erfassen", tagCapture},
-                                       std::pair{"Bearbeiten", tagEdit},
-                                       std::pair{"Loeschen", tagDelete}}) {
+    for (const auto& [caption, tag] :
+         {std::pair{"Erfassen", tagCapture}, std::pair{"Bearbeiten", tagEdit},
+          std::pair{"Loeschen", tagDelete}}) {
         QAction* action = menu_->addAction(Tr(caption));
         action->setData(tag);
     }
@@ -111,17 +110,24 @@ void TURGJZahlungenFrame::buildMenu() {
 
 void TURGJZahlungenFrame::runMenuCommand(int tag) {
     switch (tag) {
-        case tagCapture: Capture(); break;
-        case tagEdit: EditSelected(); break;
-        case tagDelete: DeleteSelected(); break;
-        default: break;
+        case tagCapture:
+            Capture();
+            break;
+        case tagEdit:
+            EditSelected();
+            break;
+        case tagDelete:
+            DeleteSelected();
+            break;
+        default:
+            break;
     }
 }
 
 void TURGJZahlungenFrame::ReadSettings(const IniFile& ini) {
     for (int column = 0; column < kColumnCount; ++column) {
-        const int width = ini.readInteger(objectName(), list_->objectName() + QString::number(column),
-                                          kDefaultWidths[column]);
+        const int width = ini.readInteger(
+            objectName(), list_->objectName() + QString::number(column), kDefaultWidths[column]);
         if (width > 0) list_->setColumnWidth(column, width);
     }
 }
@@ -233,9 +239,9 @@ void TURGJZahlungenFrame::addBookingRow(const TZahlungsBuchung& booking) {
         for (int column = 0; column < kAmountColumns; ++column) {
             if (i >= vatLists[column]->Count()) continue;
             const TMwStBetrag& vat = (*vatLists[column])[i];
-            child->setText(column, FormatText(Tr("%n %s zum Steuersatz %s%%"),
-                                              {FormatAmount(vat.betrag), currency,
-                                               FloatToText(vat.satz)}));
+            child->setText(column,
+                           FormatText(Tr("%n %s zum Steuersatz %s%%"),
+                                      {FormatAmount(vat.betrag), currency, FloatToText(vat.satz)}));
         }
         alignAmounts(child);
     }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/Currency.h"
-
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
+
+#include "core/Currency.h"
 
 class QLabel;
 class QMenu;

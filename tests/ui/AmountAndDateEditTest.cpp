@@ -1,9 +1,8 @@
-#include "ui/common/AmountEdit.h"
-#include "ui/common/DateEdit.h"
+#include <QVBoxLayout>
 
 #include "DialogTestSupport.h"
-
-#include <QVBoxLayout>
+#include "ui/common/AmountEdit.h"
+#include "ui/common/DateEdit.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -35,10 +34,14 @@ TEST_F(EditWindow, AmountTakesOnlyTheCharactersOfAGermanNumber) {
         const char* typed;
         const char* shown;
         std::int64_t cents;
-    } cases[] = {{"1.100,00", "1.100,00", 110000},  {"1100,5", "1.100,50", 110050},
-                 {"12a,3x45", "12,34", 1234},       {"-7,25", "-7,25", -725},
-                 {"1,2,3", "1,23", 123},           {"abc", "0,00", 0},
-                 {"", "0,00", 0},                  {"2.5", "25,00", 2500}};
+    } cases[] = {{"1.100,00", "1.100,00", 110000},
+                 {"1100,5", "1.100,50", 110050},
+                 {"12a,3x45", "12,34", 1234},
+                 {"-7,25", "-7,25", -725},
+                 {"1,2,3", "1,23", 123},
+                 {"abc", "0,00", 0},
+                 {"", "0,00", 0},
+                 {"2.5", "25,00", 2500}};
     for (const auto& c : cases) {
         TypeInto(amount, QString::fromLatin1(c.typed));
         EXPECT_EQ(amount->amount(), Currency::fromCents(c.cents)) << c.typed;

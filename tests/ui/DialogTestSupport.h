@@ -1,20 +1,21 @@
 #pragma once
 
-#include "core/Currency.h"
-#include "core/Formats.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <ostream>
 
+#include "core/Currency.h"
+#include "core/Formats.h"
+
 namespace kwm {
-inline void PrintTo(Currency amount, std::ostream* out) { *out << FormatAmount(amount).toStdString(); }
+inline void PrintTo(Currency amount, std::ostream* out) {
+    *out << FormatAmount(amount).toStdString();
+}
 }  // namespace kwm
 
 namespace kwm::test {

@@ -1,3 +1,6 @@
+#include <QLabel>
+
+#include "DialogTestSupport.h"
 #include "journal/PaymentTerm.h"
 #include "journal/ZahlungsBuchung.h"
 #include "support/RecordingUserInterface.h"
@@ -5,10 +8,6 @@
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/PaymentTermList.h"
-
-#include "DialogTestSupport.h"
-
-#include <QLabel>
 
 using namespace kwm;
 using namespace kwm::test;
@@ -120,8 +119,9 @@ TEST_F(PaymentDialog, DoubleClickOnATermTakesItsPaymentAndDiscount) {
     TypeInto(amount("sonst"), QStringLiteral("4"));
     auto* list = Named<PaymentTermList>(*dialog, "zahlungsbedingungen");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(),
-              QStringLiteral("Bis 10 Tage 2 % Skonto.\nBis zum 12.05.2024 sind 980,00 EUR faellig."));
+    EXPECT_EQ(
+        list->item(0)->text(),
+        QStringLiteral("Bis 10 Tage 2 % Skonto.\nBis zum 12.05.2024 sind 980,00 EUR faellig."));
     const QRect first = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
@@ -160,7 +160,8 @@ TEST_F(PaymentDialog, AnExistingBookingIsShownAsItIs) {
     EXPECT_EQ(amount("fvbetrag")->text(), QStringLiteral("300,00"));
     EXPECT_EQ(amount("sonst")->text(), QStringLiteral("10,00"));
     EXPECT_EQ(openAmount()->text(), QStringLiteral("690,00"));
-    EXPECT_EQ(Named<QLabel>(*dialog, "fibuexp")->text(), QStringLiteral("01.07.2024 09:30:00 ANNA"));
+    EXPECT_EQ(Named<QLabel>(*dialog, "fibuexp")->text(),
+              QStringLiteral("01.07.2024 09:30:00 ANNA"));
     bool captionFound = false;
     for (const QLabel* label : dialog->findChildren<QLabel*>())
         captionFound |= label->text() == QStringLiteral("Zu zahlen");

@@ -1,3 +1,11 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "DialogTestSupport.h"
 #include "core/IniFile.h"
 #include "journal/InvoiceItem.h"
 #include "support/RecordingUserInterface.h"
@@ -5,15 +13,6 @@
 #include "ui/URGJZahlungenForm.h"
 #include "ui/URGJZahlungenFrame.h"
 #include "ui/common/AmountEdit.h"
-
-#include "DialogTestSupport.h"
-
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMenu>
-#include <QTreeWidget>
 
 using namespace kwm;
 using namespace kwm::test;
@@ -54,7 +53,8 @@ protected:
     // Opens the context menu on the list and picks its entry `index` by keyboard.
     void chooseFromMenu(int index) {
         const QPoint pos(20, 20);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list()->viewport()->mapToGlobal(pos));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos,
+                                list()->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(list()->viewport(), &event);
         auto* menu = Named<QMenu>(frame, "ZahlungenMenu");
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
@@ -217,7 +217,9 @@ TEST_F(PaymentFrame, ColumnWidthsGoToTheProgramIni) {
     IniFile ini(folder.file(QStringLiteral("KWM00607.INI")));
     list()->setColumnWidth(3, 77);
     frame.WriteSettings(ini);
-    EXPECT_EQ(ini.readInteger(QStringLiteral("URGJZahlungenFrame1"), QStringLiteral("ZahlungenListe3"), 0), 77);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("URGJZahlungenFrame1"),
+                              QStringLiteral("ZahlungenListe3"), 0),
+              77);
     EXPECT_EQ(ini.keys(QStringLiteral("URGJZahlungenFrame1")).size(), 8);
 
     ini.writeInteger(QStringLiteral("URGJZahlungenFrame1"), QStringLiteral("ZahlungenListe7"), 321);

@@ -1,12 +1,11 @@
-#include "journal/PaymentTerm.h"
-#include "ui/PaymentTermDialog.h"
-#include "ui/common/AmountEdit.h"
-
-#include "DialogTestSupport.h"
-
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include "DialogTestSupport.h"
+#include "journal/PaymentTerm.h"
+#include "ui/PaymentTermDialog.h"
+#include "ui/common/AmountEdit.h"
 
 using namespace kwm;
 using namespace kwm::test;

@@ -1,11 +1,10 @@
+#include <QListWidget>
+
+#include "DialogTestSupport.h"
 #include "core/Settings.h"
 #include "support/RecordingUserInterface.h"
 #include "ui/MwStSatzEditForm.h"
 #include "ui/common/AmountEdit.h"
-
-#include "DialogTestSupport.h"
-
-#include <QListWidget>
 
 using namespace kwm;
 using namespace kwm::test;
@@ -81,7 +80,7 @@ TEST_F(VatDialog, SplitFollowsPresetsAndTheTypedRate) {
         const char* name;
         std::int64_t remaining;
         bool roundcurr;
-        int preset;            // -1: type the rate instead
+        int preset;  // -1: type the rate instead
         const char* typedRate;
         Shown expected;
     } cases[] = {

@@ -1,8 +1,8 @@
 #include "ui/common/AmountEdit.h"
 
-#include "core/Formats.h"
-
 #include <QRegularExpressionValidator>
+
+#include "core/Formats.h"
 
 namespace kwm {
 

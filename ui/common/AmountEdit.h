@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Currency.h"
-
 #include <QLineEdit>
+
+#include "core/Currency.h"
 
 class QRegularExpressionValidator;
 

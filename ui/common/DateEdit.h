@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Formats.h"
-
 #include <QLineEdit>
+
+#include "core/Formats.h"
 
 namespace kwm {
 

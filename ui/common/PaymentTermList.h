@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QListWidget>
+
 #include "core/Currency.h"
 #include "core/Formats.h"
-
-#include <QListWidget>
 
 namespace kwm {
 
