@@ -25,8 +25,9 @@ QString TDatabaseCursor::whereClause(const QString& extra) const {
     QStringList conditions;
     if (Filtered()) conditions << QLatin1Char('(') + filter_.condition + QLatin1Char(')');
     if (!extra.isEmpty()) conditions << extra;
-    return conditions.isEmpty() ? QString()
-                                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 QString TDatabaseCursor::orderClause(bool descending) const {
@@ -130,8 +131,7 @@ bool TDatabaseCursor::Last() {
 
 bool TDatabaseCursor::Next() {
     if (rowId_ == 0) return First();
-    const std::int64_t next = queryRowId(keyComparison(">"),
-                                         currentKey(), false);
+    const std::int64_t next = queryRowId(keyComparison(">"), currentKey(), false);
     if (next == 0) {
         eof_ = true;
         return false;
@@ -141,8 +141,7 @@ bool TDatabaseCursor::Next() {
 
 bool TDatabaseCursor::Prior() {
     if (rowId_ == 0) return Last();
-    const std::int64_t prior = queryRowId(keyComparison("<"),
-                                          currentKey(), true);
+    const std::int64_t prior = queryRowId(keyComparison("<"), currentKey(), true);
     if (prior == 0) {
         bof_ = true;
         return false;
@@ -173,8 +172,9 @@ void TDatabaseCursor::FindNearest(const QVariantList& values) {
     QStringList columns;
     for (int i = 0; i < values.size() && i < order_.size(); ++i)
         columns << QuoteIdentifier(order_.at(i));
-    const QString condition = QStringLiteral("(%1) >= (%2)").arg(
-        columns.join(QStringLiteral(", ")), placeholders(columns.size()));
+    const QString condition =
+        QStringLiteral("(%1) >= (%2)")
+            .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size()));
     const std::int64_t nearest = queryRowId(condition, values.mid(0, columns.size()), false);
     if (nearest != 0)
         moveTo(nearest, true);
@@ -189,11 +189,11 @@ QVariant TDatabaseCursor::Value(const QString& column) const {
 }
 
 int TDatabaseCursor::RecordCount() {
-    const QString sql = Filtered() && !filter_.countQuery.isEmpty()
-                            ? filter_.countQuery
-                            : QStringLiteral("SELECT count(*) FROM %1")
-                                      .arg(QuoteIdentifier(table_.TableName)) +
-                                  whereClause({});
+    const QString sql =
+        Filtered() && !filter_.countQuery.isEmpty()
+            ? filter_.countQuery
+            : QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table_.TableName)) +
+                  whereClause({});
     auto query = table_.Database().prepare(sql);
     bindAll(query, filter_.values);
     return query.step() ? static_cast<int>(query.columnInt64(0)) : 0;

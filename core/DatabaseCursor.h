@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <cstdint>
 #include <vector>
 
@@ -21,9 +20,9 @@ class TDatabaseCursor : public QObject {
     Q_OBJECT
 public:
     struct Filter {
-        QString condition;      // SQL over the table's columns with "?" placeholders
-        QVariantList values;    // bound to the placeholders in order
-        QString countQuery;     // optional faster "SELECT count(*) ..." with the same values
+        QString condition;    // SQL over the table's columns with "?" placeholders
+        QVariantList values;  // bound to the placeholders in order
+        QString countQuery;   // optional faster "SELECT count(*) ..." with the same values
     };
 
     explicit TDatabaseCursor(TDatabaseTable& table);
@@ -77,8 +76,8 @@ private:
     // "(order columns, rowid) <comparison> (?, ..., ?)"
     QString keyComparison(const char* comparison) const;
     QVariantList currentKey() const;
-    std::int64_t queryRowId(const QString& extra, const QVariantList& extraValues,
-                            bool descending, int offset = 0);
+    std::int64_t queryRowId(const QString& extra, const QVariantList& extraValues, bool descending,
+                            int offset = 0);
     bool visible(std::int64_t rowId);
     bool moveTo(std::int64_t rowId, bool notify);
     void loadRow(std::int64_t rowId);

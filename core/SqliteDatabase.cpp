@@ -100,15 +100,19 @@ SqliteStatement& SqliteStatement::bindNull(int index) {
 
 SqliteStatement& SqliteStatement::bind(int index, const QVariant& value) {
     switch (value.typeId()) {
-        case QMetaType::UnknownType: return bindNull(index);
+        case QMetaType::UnknownType:
+            return bindNull(index);
         case QMetaType::Double:
-        case QMetaType::Float: return bind(index, value.toDouble());
+        case QMetaType::Float:
+            return bind(index, value.toDouble());
         case QMetaType::Bool:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong: return bind(index, static_cast<std::int64_t>(value.toLongLong()));
-        default: return bind(index, value.toString());
+        case QMetaType::ULongLong:
+            return bind(index, static_cast<std::int64_t>(value.toLongLong()));
+        default:
+            return bind(index, value.toString());
     }
 }
 
@@ -152,10 +156,14 @@ std::int64_t SqliteStatement::columnInt64(int column) const {
 
 QVariant SqliteStatement::columnValue(int column) const {
     switch (sqlite3_column_type(statement_.get(), column)) {
-        case SQLITE_NULL: return {};
-        case SQLITE_INTEGER: return QVariant::fromValue<qlonglong>(columnInt64(column));
-        case SQLITE_FLOAT: return columnDouble(column);
-        default: return columnText(column);
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant::fromValue<qlonglong>(columnInt64(column));
+        case SQLITE_FLOAT:
+            return columnDouble(column);
+        default:
+            return columnText(column);
     }
 }
 

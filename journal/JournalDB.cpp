@@ -1,5 +1,7 @@
 #include "journal/JournalDB.h"
 
+#include <QDir>
+
 #include "core/Formats.h"
 #include "core/Paths.h"
 #include "core/Protocol.h"
@@ -7,8 +9,6 @@
 #include "core/XmlEscape.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalDBText.h"
-
-#include <QDir>
 
 namespace kwm {
 
@@ -98,8 +98,9 @@ int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
             insert.exec();
             rowId = Database->lastInsertRowId();
         }
-        Database->prepare(QStringLiteral(
-                              "INSERT OR REPLACE INTO ERGJOURNALSUCHE (rowid, SUCHTEXT) VALUES (?, ?)"))
+        Database
+            ->prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO ERGJOURNALSUCHE (rowid, SUCHTEXT) VALUES (?, ?)"))
             .bind(1, rowId)
             .bind(2, journalrow::SearchText(values))
             .exec();
@@ -114,9 +115,8 @@ int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
 }
 
 void TERechnungsjournalDB::LoadFromRow(TERechnungsjournalItem& item) const {
-    journalrow::FillItem(item, [this](const char* column) {
-        return cursor_->Value(QString::fromLatin1(column));
-    });
+    journalrow::FillItem(
+        item, [this](const char* column) { return cursor_->Value(QString::fromLatin1(column)); });
 }
 
 int TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {
@@ -134,8 +134,7 @@ int TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {
 bool TERechnungsjournalDB::Locate(const QString& number) {
     try {
         const QString wanted = WideUpperCase(number.trimmed());
-        if (cursor_->HasRow() &&
-            CurrentNumber().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (cursor_->HasRow() && CurrentNumber().compare(wanted, Qt::CaseInsensitive) == 0)
             return true;
         return cursor_->MoveToRowId(cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted}));
     } catch (const std::exception& error) {
@@ -152,7 +151,9 @@ int TERechnungsjournalDB::Delete(const QString& number) {
                                  : cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted});
         if (rowId == 0) return 1;
         SqliteTransaction transaction(*Database);
-        Database->prepare(QStringLiteral("DELETE FROM ERGJOURNAL WHERE rowid = ?")).bind(1, rowId).exec();
+        Database->prepare(QStringLiteral("DELETE FROM ERGJOURNAL WHERE rowid = ?"))
+            .bind(1, rowId)
+            .exec();
         Database->prepare(QStringLiteral("DELETE FROM ERGJOURNALSUCHE WHERE rowid = ?"))
             .bind(1, rowId)
             .exec();
@@ -185,10 +186,10 @@ bool TERechnungsjournalDB::NumberTaken(const QString& number) {
         const QString wanted = WideUpperCase(number.trimmed());
         if (rowIdOfNumber(wanted) != 0) return true;
         const QString folder = DocumentDir(wanted);
-        return !folder.isEmpty() &&
-               !QDir(folder)
-                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                    .isEmpty();
+        return !folder.isEmpty() && !QDir(folder)
+                                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot)
+                                         .isEmpty();
     } catch (const std::exception& error) {
         reportFailure(error);
         return false;
@@ -203,9 +204,9 @@ QString TERechnungsjournalDB::LastNumberWithPrefix(const QString& prefix) {
                 QStringLiteral("SELECT RGNR FROM ERGJOURNAL ORDER BY RGNR DESC LIMIT 1"));
             return last.step() ? last.columnText(0) : QString();
         }
-        auto last = Database->prepare(QStringLiteral(
-            "SELECT RGNR FROM ERGJOURNAL WHERE RGNR >= ?1 AND RGNR <= ?2 "
-            "AND substr(RGNR, 1, length(?1)) = ?1 ORDER BY RGNR DESC LIMIT 1"));
+        auto last = Database->prepare(
+            QStringLiteral("SELECT RGNR FROM ERGJOURNAL WHERE RGNR >= ?1 AND RGNR <= ?2 "
+                           "AND substr(RGNR, 1, length(?1)) = ?1 ORDER BY RGNR DESC LIMIT 1"));
         last.bind(1, wanted).bind(2, prefixUpperBound(wanted));
         return last.step() ? last.columnText(0) : QString();
     } catch (const std::exception& error) {
@@ -218,7 +219,8 @@ bool TERechnungsjournalDB::SupplierDocNoTaken(const QString& documentNumber,
                                               const QString& ownNumber, QString& message) {
     try {
         const QString wanted = WideUpperCase(documentNumber);
-        if (cursor_->HasRow() && cursor_->Value(QStringLiteral("FREMDBELEGNR")).toString() == wanted)
+        if (cursor_->HasRow() &&
+            cursor_->Value(QStringLiteral("FREMDBELEGNR")).toString() == wanted)
             return false;
         auto found = Database->prepare(QStringLiteral(
             "SELECT FREMDBELEGNR, RGNR, ADRLIEFERER FROM ERGJOURNAL WHERE FREMDBELEGNR = ?1 "

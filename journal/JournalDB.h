@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <memory>
+
 #include "core/DatabaseCursor.h"
 #include "core/DatabaseMapper.h"
 #include "journal/InvoiceItemList.h"
 #include "journal/Splitbuchung.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <memory>
 
 namespace kwm {
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "core/DatabaseTable.h"
-#include "journal/InvoiceItem.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <span>
+
+#include "core/DatabaseTable.h"
+#include "journal/InvoiceItem.h"
 
 // How an invoice maps onto a row of ERGJOURNAL and onto its search text.
 namespace kwm::journalrow {

@@ -1,6 +1,5 @@
-#include "journal/JournalDB.h"
-
 #include "core/Protocol.h"
+#include "journal/JournalDB.h"
 #include "journal/JournalDBRow.h"
 
 namespace kwm {
@@ -108,9 +107,9 @@ void TERechnungsjournalDB::synchronizeSearchTable() {
     SqliteTransaction transaction(*Database);
     Database->exec(QStringLiteral(
         "DELETE FROM ERGJOURNALSUCHE WHERE rowid NOT IN (SELECT rowid FROM ERGJOURNAL)"));
-    auto missing = Database->prepare(QStringLiteral(
-        "SELECT j.rowid, j.* FROM ERGJOURNAL AS j WHERE NOT EXISTS "
-        "(SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE s.rowid = j.rowid)"));
+    auto missing = Database->prepare(
+        QStringLiteral("SELECT j.rowid, j.* FROM ERGJOURNAL AS j WHERE NOT EXISTS "
+                       "(SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE s.rowid = j.rowid)"));
     auto insert = Database->prepare(
         QStringLiteral("INSERT INTO ERGJOURNALSUCHE (rowid, SUCHTEXT) VALUES (?1, ?2)"));
     while (missing.step()) {
@@ -118,7 +117,8 @@ void TERechnungsjournalDB::synchronizeSearchTable() {
         for (const auto& column : journalrow::Columns()) {
             QVariant value;
             for (int i = 1; i < missing.columnCount(); ++i)
-                if (missing.columnName(i) == QLatin1String(column.name)) value = missing.columnValue(i);
+                if (missing.columnName(i) == QLatin1String(column.name))
+                    value = missing.columnValue(i);
             row << value;
         }
         insert.bind(1, missing.columnInt64(0)).bind(2, journalrow::SearchText(row)).exec();

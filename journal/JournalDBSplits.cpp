@@ -1,20 +1,26 @@
-#include "journal/JournalDB.h"
-
 #include "core/Protocol.h"
+#include "journal/JournalDB.h"
 
 namespace kwm {
 
 namespace {
 
-const char* const kSplitColumns[] = {"RGNR",        "PROJEKTREF",       "KATALOGARTIKELNR",
-                                     "KATALOG",     "BESCHREIBUNG",     "ARTIKELGRUPPE",
-                                     "AUFTRAGSREF", "AUFTRAGSPOSNRREF", "MENGE",
-                                     "ME",          "EP"};
+const char* const kSplitColumns[] = {"RGNR",
+                                     "PROJEKTREF",
+                                     "KATALOGARTIKELNR",
+                                     "KATALOG",
+                                     "BESCHREIBUNG",
+                                     "ARTIKELGRUPPE",
+                                     "AUFTRAGSREF",
+                                     "AUFTRAGSPOSNRREF",
+                                     "MENGE",
+                                     "ME",
+                                     "EP"};
 
 QVariantList splitValues(const TSplitbuchung& s) {
-    return {s.rgnr,        s.projektref,       s.katalogartikelnr, s.katalog,
-            s.beschreibung, s.artikelgruppe,   s.auftragsref,      s.auftragsposnrref,
-            s.menge,       s.me,               s.ep.toDouble()};
+    return {s.rgnr,          s.projektref,  s.katalogartikelnr, s.katalog, s.beschreibung,
+            s.artikelgruppe, s.auftragsref, s.auftragsposnrref, s.menge,   s.me,
+            s.ep.toDouble()};
 }
 
 QString columnList(const QString& suffix) {
@@ -42,8 +48,9 @@ void TERechnungsjournalDB::AddSplit(const TSplitbuchung& split) {
     try {
         QStringList marks;
         for (std::size_t i = 0; i < std::size(kSplitColumns); ++i) marks << QStringLiteral("?");
-        auto insert = Database->prepare(QStringLiteral("INSERT INTO ERGJOURNALAUFTR (%1) VALUES (%2)")
-                                            .arg(columnList({}), marks.join(QStringLiteral(", "))));
+        auto insert =
+            Database->prepare(QStringLiteral("INSERT INTO ERGJOURNALAUFTR (%1) VALUES (%2)")
+                                  .arg(columnList({}), marks.join(QStringLiteral(", "))));
         const QVariantList values = splitValues(split);
         for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values.at(i));
         insert.exec();
@@ -57,8 +64,9 @@ void TERechnungsjournalDB::AddSplit(const TSplitbuchung& split) {
 void TERechnungsjournalDB::UpdateCurrentSplit(const TSplitbuchung& split) {
     try {
         if (!splitCursor_->HasRow()) return;
-        auto update = Database->prepare(
-            QStringLiteral("UPDATE ERGJOURNALAUFTR SET %1 WHERE rowid = ?").arg(columnList(" = ?")));
+        auto update =
+            Database->prepare(QStringLiteral("UPDATE ERGJOURNALAUFTR SET %1 WHERE rowid = ?")
+                                  .arg(columnList(" = ?")));
         const QVariantList values = splitValues(split);
         for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values.at(i));
         update.bind(static_cast<int>(values.size()) + 1, splitCursor_->RowId()).exec();
@@ -105,9 +113,9 @@ Currency TERechnungsjournalDB::SumSplits() {
     try {
         // Read apart from the split cursor, which keeps its position.
         TSplitbuchungObjectList rows;
-        auto query = Database->prepare(QStringLiteral("SELECT MENGE, EP FROM ERGJOURNALAUFTR") +
-                                       (selectedSplits_.isEmpty() ? QString()
-                                                                  : QStringLiteral(" WHERE RGNR = ?")));
+        auto query = Database->prepare(
+            QStringLiteral("SELECT MENGE, EP FROM ERGJOURNALAUFTR") +
+            (selectedSplits_.isEmpty() ? QString() : QStringLiteral(" WHERE RGNR = ?")));
         if (!selectedSplits_.isEmpty()) query.bind(1, selectedSplits_);
         while (query.step()) {
             auto split = std::make_unique<TSplitbuchung>();

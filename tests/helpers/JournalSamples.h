@@ -1,16 +1,15 @@
 #pragma once
 
-#include "journal/InvoiceItem.h"
-
 #include <memory>
+
+#include "journal/InvoiceItem.h"
 
 namespace kwm::test {
 
 // A plausible invoice for journal tests.
-inline std::unique_ptr<TERechnungsjournalItem> SampleInvoice(const QString& number,
-                                                             const QString& supplierKey = {},
-                                                             const QString& supplierText = {},
-                                                             Currency gross = Currency::fromCents(11900)) {
+inline std::unique_ptr<TERechnungsjournalItem> SampleInvoice(
+    const QString& number, const QString& supplierKey = {}, const QString& supplierText = {},
+    Currency gross = Currency::fromCents(11900)) {
     auto item = std::make_unique<TERechnungsjournalItem>();
     item->rnr = number;
     item->rdatum = 46000;

@@ -1,11 +1,11 @@
-#include "journal/JournalDB.h"
-#include "helpers/JournalSamples.h"
-#include "support/RecordingUserInterface.h"
-#include "support/TestFolders.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 
-#include <gtest/gtest.h>
+#include "helpers/JournalSamples.h"
+#include "journal/JournalDB.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TestFolders.h"
 
 using namespace kwm;
 using kwm::test::AddPayment;
@@ -54,7 +54,8 @@ TEST_F(JournalDB, NumberIsStoredUpperCasedAndTheItemFollows) {
 }
 
 TEST_F(JournalDB, UpdateKeepsCreationStampsAndWritesEverythingElse) {
-    auto item = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-100"), QStringLiteral("Müller GmbH"));
+    auto item = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-100"),
+                              QStringLiteral("Müller GmbH"));
     item->kz = QStringList{QStringLiteral("Eilig"), QStringLiteral("Geprüft")};
     AddPayment(*item, Currency::fromCents(5000), Currency::fromCents(200));
     item->rgoffen = Currency::fromCents(99900);
@@ -80,15 +81,17 @@ TEST_F(JournalDB, UpdateKeepsCreationStampsAndWritesEverythingElse) {
     EXPECT_TRUE(loaded->fibuexp);
     EXPECT_EQ(loaded->terminref, 17);
     ASSERT_EQ(loaded->zahlungen.Count(), 1);
-    EXPECT_EQ(loaded->zahlungen[0].fvbetragMwSt.SumVAT() + loaded->zahlungen[0].fvbetragMwSt.SumTaxable(),
-              Currency::fromCents(5000))
+    EXPECT_EQ(
+        loaded->zahlungen[0].fvbetragMwSt.SumVAT() + loaded->zahlungen[0].fvbetragMwSt.SumTaxable(),
+        Currency::fromCents(5000))
         << "the payments' VAT shares are computed on load";
     EXPECT_EQ(db.RecordCount(), 1);
 }
 
 TEST_F(JournalDB, ValuesWithQuotesAndWildcardsAreStoredAndFoundExactly) {
-    const QString numbers[] = {QStringLiteral("A'1\"X"), QStringLiteral("B%"), QStringLiteral("B*"),
-                               QStringLiteral("B_1"), QStringLiteral("C--;DROP"), QStringLiteral("BX")};
+    const QString numbers[] = {QStringLiteral("A'1\"X"),   QStringLiteral("B%"),
+                               QStringLiteral("B*"),       QStringLiteral("B_1"),
+                               QStringLiteral("C--;DROP"), QStringLiteral("BX")};
     for (const QString& number : numbers) save(number, number);
     for (const QString& number : numbers) {
         EXPECT_TRUE(db.Locate(number)) << number.toStdString();
@@ -136,7 +139,8 @@ TEST_F(JournalDB, NumberTakenByARowOrByADocumentFolderWithContent) {
     const struct {
         const char* number;
         bool taken;
-    } cases[] = {{"re-1", true}, {"RE-2", false}, {"RE-3", true}, {"RE-4", false}, {"../RE-3", false}};
+    } cases[] = {
+        {"re-1", true}, {"RE-2", false}, {"RE-3", true}, {"RE-4", false}, {"../RE-3", false}};
     for (const auto& c : cases)
         EXPECT_EQ(db.NumberTaken(QString::fromLatin1(c.number)), c.taken) << c.number;
     db.SetSearchText(QStringLiteral("nichts"));
@@ -159,14 +163,20 @@ TEST_F(JournalDB, SupplierDocumentNumberCountsOnlyForOtherInvoices) {
 }
 
 TEST_F(JournalDB, WordSearchPassesOnlyRowsHoldingEveryWord) {
-    auto both = SampleInvoice(QStringLiteral("RE-2024-1"), QStringLiteral("L-1"), QStringLiteral("Müller Bau"));
-    auto nameOnly = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("MÜLLER"));
-    auto yearOnly = SampleInvoice(QStringLiteral("RE-2024-2"), QStringLiteral("L-2"), QStringLiteral("Mueller"));
-    auto inXml = SampleInvoice(QStringLiteral("RE-3"), QStringLiteral("L-3"), QStringLiteral("Schmidt"));
+    auto both = SampleInvoice(QStringLiteral("RE-2024-1"), QStringLiteral("L-1"),
+                              QStringLiteral("Müller Bau"));
+    auto nameOnly =
+        SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("MÜLLER"));
+    auto yearOnly = SampleInvoice(QStringLiteral("RE-2024-2"), QStringLiteral("L-2"),
+                                  QStringLiteral("Mueller"));
+    auto inXml =
+        SampleInvoice(QStringLiteral("RE-3"), QStringLiteral("L-3"), QStringLiteral("Schmidt"));
     inXml->info = QStringLiteral("Rückfrage bei müller, Lieferung 2024");
-    auto mark = SampleInvoice(QStringLiteral("RE-4"), QStringLiteral("L-4"), QStringLiteral("Müller"));
+    auto mark =
+        SampleInvoice(QStringLiteral("RE-4"), QStringLiteral("L-4"), QStringLiteral("Müller"));
     mark->kz = QStringList{QStringLiteral("Jahr 2024")};
-    for (auto* item : {both.get(), nameOnly.get(), yearOnly.get(), inXml.get(), mark.get()}) save(*item);
+    for (auto* item : {both.get(), nameOnly.get(), yearOnly.get(), inXml.get(), mark.get()})
+        save(*item);
 
     db.SetSearchText(QStringLiteral("müller 2024"));
     EXPECT_EQ(db.SearchText(), QStringLiteral("MÜLLER 2024"));
@@ -182,7 +192,8 @@ TEST_F(JournalDB, WordSearchPassesOnlyRowsHoldingEveryWord) {
 TEST_F(JournalDB, SavingARowHiddenByTheSearchUpdatesIt) {
     save(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Alpha"));
     db.SetSearchText(QStringLiteral("beta"));
-    auto item = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Beta"));
+    auto item =
+        SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Beta"));
     save(*item);
     db.SetSearchText({});
     EXPECT_EQ(db.RecordCount(), 1);
@@ -255,8 +266,8 @@ TEST_F(JournalDB, CursorFollowsTheActiveIndexAndAnnouncesMoves) {
                 {"RE-2", "A-1", "L-1", 46001, 100},
                 {"RE-3", "M-5", "L-2", 46002, 200}};
     for (const auto& r : rows) {
-        auto item = SampleInvoice(QString::fromLatin1(r.number), QString::fromLatin1(r.supplier), {},
-                                  Currency::fromCents(r.grossCents));
+        auto item = SampleInvoice(QString::fromLatin1(r.number), QString::fromLatin1(r.supplier),
+                                  {}, Currency::fromCents(r.grossCents));
         item->fremdbelegnr = QString::fromLatin1(r.docNo);
         item->rfaellig = r.due;
         save(*item);
@@ -264,8 +275,10 @@ TEST_F(JournalDB, CursorFollowsTheActiveIndexAndAnnouncesMoves) {
     const struct {
         const char* index;
         QStringList order;
-    } orders[] = {{"001", {"RE-1", "RE-2", "RE-3"}}, {"002", {"RE-2", "RE-3", "RE-1"}},
-                  {"003", {"RE-2", "RE-3", "RE-1"}}, {"004", {"RE-2", "RE-3", "RE-1"}},
+    } orders[] = {{"001", {"RE-1", "RE-2", "RE-3"}},
+                  {"002", {"RE-2", "RE-3", "RE-1"}},
+                  {"003", {"RE-2", "RE-3", "RE-1"}},
+                  {"004", {"RE-2", "RE-3", "RE-1"}},
                   {"005", {"RE-2", "RE-3", "RE-1"}}};
     for (const auto& o : orders) {
         db.SetActiveIndex(QString::fromLatin1(o.index));
@@ -333,7 +346,8 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
         SqliteDatabase old(folder.file(QStringLiteral("TABLES.SQLITE")),
                            SqliteDatabase::OpenMode::ReadWriteCreate);
         old.exec(QStringLiteral(
-            "CREATE TABLE ERGJOURNALAUFTR (RGNR VARCHAR(50) NOT NULL, PROJEKTREF VARCHAR(20) NOT NULL, "
+            "CREATE TABLE ERGJOURNALAUFTR (RGNR VARCHAR(50) NOT NULL, PROJEKTREF VARCHAR(20) NOT "
+            "NULL, "
             "KATALOGARTIKELNR VARCHAR(20), KATALOG VARCHAR(20), AUFTRAGSREF VARCHAR(20), "
             "AUFTRAGSPOSNRREF VARCHAR(30), MENGE FLOAT, EP FLOAT);"
             "CREATE INDEX ERGJOURNALAUFTR_001A ON ERGJOURNALAUFTR (RGNR, PROJEKTREF);"
@@ -346,9 +360,17 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
         probe.ReadFieldDefs();
         return probe.FieldDefs.Names();
     };
-    const QStringList designed{"RGNR",        "PROJEKTREF",       "KATALOGARTIKELNR", "KATALOG",
-                               "BESCHREIBUNG", "ARTIKELGRUPPE",   "AUFTRAGSREF",      "AUFTRAGSPOSNRREF",
-                               "MENGE",        "ME",              "EP"};
+    const QStringList designed{"RGNR",
+                               "PROJEKTREF",
+                               "KATALOGARTIKELNR",
+                               "KATALOG",
+                               "BESCHREIBUNG",
+                               "ARTIKELGRUPPE",
+                               "AUFTRAGSREF",
+                               "AUFTRAGSPOSNRREF",
+                               "MENGE",
+                               "ME",
+                               "EP"};
     QString schema;
     {
         TERechnungsjournalDB db;
@@ -359,13 +381,15 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
         ASSERT_TRUE(db.ReadCurrentSplit(split));
         EXPECT_EQ(split.auftragsposnrref, QStringLiteral("10"));
         EXPECT_EQ(split.ep, Currency::fromCents(350));
-        auto sql = db.Database->prepare(QStringLiteral("SELECT group_concat(sql) FROM sqlite_schema"));
+        auto sql =
+            db.Database->prepare(QStringLiteral("SELECT group_concat(sql) FROM sqlite_schema"));
         sql.step();
         schema = sql.columnText(0);
     }
     TERechnungsjournalDB again;
     ASSERT_EQ(again.Open(folder.path()), 0);
-    auto sql = again.Database->prepare(QStringLiteral("SELECT group_concat(sql) FROM sqlite_schema"));
+    auto sql =
+        again.Database->prepare(QStringLiteral("SELECT group_concat(sql) FROM sqlite_schema"));
     sql.step();
     EXPECT_EQ(sql.columnText(0), schema);
     TestFolder fresh;
