@@ -51,7 +51,7 @@ bool TDatabaseMapper::openDatabase(bool exclusive, const QString& location, bool
 
 bool TDatabaseMapper::openEveryTable() {
     try {
-        Database->setBusyTimeout(0);  // busy is retried table by table
+        Database->setBusyTimeout(OpenAttemptBusyTimeoutMs);
         for (int i = 0; i < static_cast<int>(Tables.size()); ++i) {
             TDatabaseTable& table = *Tables[i];
             table.SetDatabase(Database.get());
@@ -59,10 +59,14 @@ bool TDatabaseMapper::openEveryTable() {
             OpenTableWithRetries(table, [this, &table, i] {
                 Database->applyDurableSettings();
                 if (table.Exists()) return;
+                // Checked again under the write lock: another process may create it first.
+                SqliteTransaction transaction(*Database);
+                if (table.Exists()) return;
                 table.FieldDefs.Clear();
                 table.IndexDefs.clear();
                 DefineTable(i);
                 table.CreateTable();
+                transaction.commit();
             });
         }
         Database->setBusyTimeout(OperationBusyTimeoutMs);

@@ -98,11 +98,15 @@ private:
 inline QString FolderDatabaseFile() { return QStringLiteral("TABLES.SQLITE"); }
 // How long a statement of an open database waits for another process's lock.
 constexpr int OperationBusyTimeoutMs = 10000;
+// How long one attempt to open a table waits for another process's lock: a
+// store that other processes keep writing is busy now and then, and the nine
+// attempts must outlast a few of their commits.
+constexpr int OpenAttemptBusyTimeoutMs = 500;
 
 // Opens one table with the rule for a busy store: up to nine attempts 50 ms
-// apart; the report after the last failure carries attempt number 10, and the
-// error is passed on. `prepare` runs before each attempt (creating a missing
-// table). Errors other than busy are passed on at once.
+// apart (each waiting up to OpenAttemptBusyTimeoutMs); the report after the last failure carries
+// attempt number 10, and the error is passed on. `prepare` runs before each attempt (creating a
+// missing table). Errors other than busy are passed on at once.
 void OpenTableWithRetries(TDatabaseTable& table, const std::function<void()>& prepare);
 
 }  // namespace kwm

@@ -45,7 +45,7 @@ void TDatabaseWrapper::OpenTables(const QString& folder, bool, bool readOnly) {
             definition.CreateTable();
         }
         AssignTableName();
-        Database->setBusyTimeout(0);  // busy is retried table by table
+        Database->setBusyTimeout(OpenAttemptBusyTimeoutMs);
         for (auto& table : Tables) {
             table->SetDatabase(Database.get());
             OpenTableWithRetries(*table, [] {});

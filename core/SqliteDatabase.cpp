@@ -98,6 +98,24 @@ SqliteStatement& SqliteStatement::bindNull(int index) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bind(int index, const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            return bindNull(index);
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return bind(index, value.toDouble());
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return bind(index, static_cast<std::int64_t>(value.toLongLong()));
+        default:
+            return bind(index, value.toString());
+    }
+}
+
 bool SqliteStatement::step() { return check(db_, sqlite3_step(statement_.get())) == SQLITE_ROW; }
 
 int SqliteStatement::exec() {
@@ -134,6 +152,19 @@ double SqliteStatement::columnDouble(int column) const {
 
 std::int64_t SqliteStatement::columnInt64(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
+}
+
+QVariant SqliteStatement::columnValue(int column) const {
+    switch (sqlite3_column_type(statement_.get(), column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant::fromValue<qlonglong>(columnInt64(column));
+        case SQLITE_FLOAT:
+            return columnDouble(column);
+        default:
+            return columnText(column);
+    }
 }
 
 SqliteDatabase::SqliteDatabase(const QString& fileName, OpenMode mode, bool exclusive)

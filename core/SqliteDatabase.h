@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +51,8 @@ public:
         return bind(index, std::int64_t{value ? 1 : 0});
     }
     SqliteStatement& bindNull(int index);
+    // Texts, floating values, integers and booleans; an invalid QVariant binds NULL.
+    SqliteStatement& bind(int index, const QVariant& value);
 
     // Advances to the next row: true while there is one.
     bool step();
@@ -64,6 +67,8 @@ public:
     QString columnText(int column) const;
     double columnDouble(int column) const;
     std::int64_t columnInt64(int column) const;
+    // The value in its stored kind: text, floating value, integer or invalid for NULL.
+    QVariant columnValue(int column) const;
 
 private:
     sqlite3* db_;

@@ -1,0 +1,356 @@
+#include "journal/JournalDB.h"
+
+#include <QDir>
+
+#include "core/Formats.h"
+#include "core/Paths.h"
+#include "core/Protocol.h"
+#include "core/Translate.h"
+#include "core/XmlEscape.h"
+#include "journal/JournalDBRow.h"
+#include "journal/JournalDBText.h"
+
+namespace kwm {
+
+namespace {
+
+const QString kNumberColumn = QStringLiteral("RGNR");
+
+QString insertStatement() {
+    QStringList names, marks;
+    for (const auto& column : journalrow::Columns()) {
+        names << QString::fromLatin1(column.name);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO ERGJOURNAL (%1) VALUES (%2)")
+        .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+// Every column but the creation stamps, which only an appended row gets.
+bool writtenOnUpdate(const char* column) {
+    return qstrcmp(column, "CREATED") != 0 && qstrcmp(column, "CREATEDBY") != 0;
+}
+
+QString updateStatement() {
+    QStringList assignments;
+    for (const auto& column : journalrow::Columns())
+        if (writtenOnUpdate(column.name))
+            assignments << QString::fromLatin1(column.name) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE ERGJOURNAL SET %1 WHERE rowid = ?")
+        .arg(assignments.join(QStringLiteral(", ")));
+}
+
+// The highest text that begins with the prefix and is at most 50 characters long.
+QString prefixUpperBound(const QString& prefix) {
+    QString bound = prefix;
+    for (int i = 0; i < 60; ++i) bound += QString::fromUcs4(U"\U0010FFFF", 1);
+    return bound;
+}
+
+}  // namespace
+
+int TERechnungsjournalDB::Open(const QString& directory) {
+    if (OpenTables(false, directory, {}, false) != 0) return -1;
+    try {
+        AlterTables();
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        CloseTables();
+        return -1;
+    }
+    SetActiveIndex(ActiveIndex());
+    updateSearchFilter();
+    cursor_->First();
+    return 0;
+}
+
+void TERechnungsjournalDB::reportFailure(const std::exception& error) const {
+    if (const auto* engine = dynamic_cast<const SqliteError*>(&error))
+        ReportDBError(*engine);
+    else
+        Protocol(plError, ErrorPrefix, error);
+}
+
+std::int64_t TERechnungsjournalDB::rowIdOfNumber(const QString& number) {
+    auto query = Database->prepare(QStringLiteral("SELECT rowid FROM ERGJOURNAL WHERE RGNR = ?"));
+    query.bind(1, number);
+    return query.step() ? query.columnInt64(0) : 0;
+}
+
+int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
+    try {
+        item.rnr = WideUpperCase(item.rnr);
+        const QVariantList values = journalrow::Values(item);
+        const QString number = values.at(0).toString();
+        SqliteTransaction transaction(*Database);
+        // Looked up without the word filter: a row hidden by a search is still this invoice.
+        std::int64_t rowId = rowIdOfNumber(number);
+        if (rowId != 0) {
+            auto update = Database->prepare(updateStatement());
+            int parameter = 1;
+            const auto columns = journalrow::Columns();
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (writtenOnUpdate(columns[i].name)) update.bind(parameter++, values.at(i));
+            update.bind(parameter, rowId).exec();
+        } else {
+            auto insert = Database->prepare(insertStatement());
+            for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values.at(i));
+            insert.exec();
+            rowId = Database->lastInsertRowId();
+        }
+        Database
+            ->prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO ERGJOURNALSUCHE (rowid, SUCHTEXT) VALUES (?, ?)"))
+            .bind(1, rowId)
+            .bind(2, journalrow::SearchText(values))
+            .exec();
+        transaction.commit();
+        cursor_->MoveSilently(rowId);
+        JournalTable().Refresh();
+        return 0;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return -1;
+    }
+}
+
+void TERechnungsjournalDB::LoadFromRow(TERechnungsjournalItem& item) const {
+    journalrow::FillItem(
+        item, [this](const char* column) { return cursor_->Value(QString::fromLatin1(column)); });
+}
+
+int TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {
+    try {
+        item.rnr = WideUpperCase(item.rnr);
+        if (!Locate(item.rnr)) return 1;
+        LoadFromRow(item);
+        return 0;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return -1;
+    }
+}
+
+bool TERechnungsjournalDB::Locate(const QString& number) {
+    try {
+        const QString wanted = WideUpperCase(number.trimmed());
+        if (cursor_->HasRow() && CurrentNumber().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+        return cursor_->MoveToRowId(cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted}));
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return false;
+    }
+}
+
+int TERechnungsjournalDB::Delete(const QString& number) {
+    try {
+        const QString wanted = WideUpperCase(number.trimmed());
+        std::int64_t rowId = CurrentNumber() == wanted && cursor_->HasRow()
+                                 ? cursor_->RowId()
+                                 : cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted});
+        if (rowId == 0) return 1;
+        SqliteTransaction transaction(*Database);
+        Database->prepare(QStringLiteral("DELETE FROM ERGJOURNAL WHERE rowid = ?"))
+            .bind(1, rowId)
+            .exec();
+        Database->prepare(QStringLiteral("DELETE FROM ERGJOURNALSUCHE WHERE rowid = ?"))
+            .bind(1, rowId)
+            .exec();
+        Database->prepare(QStringLiteral("DELETE FROM ERGJOURNALAUFTR WHERE RGNR = ?"))
+            .bind(1, wanted)
+            .exec();
+        transaction.commit();
+        cursor_->Refresh();
+        splitCursor_->Refresh();
+        JournalTable().Refresh();
+        return 0;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return -1;
+    }
+}
+
+QString TERechnungsjournalDB::DocumentDir(const QString& number) const {
+    const QString name = number.trimmed();
+    if (name.isEmpty() || DatabaseDir.isEmpty()) return {};
+    const QString cleaned = QDir::cleanPath(DatabaseDir + name);
+    if (!cleaned.startsWith(DatabaseDir) || name.startsWith(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')))
+        return {};
+    return ResolveCaseInsensitive(DatabaseDir, name) + QLatin1Char('/');
+}
+
+bool TERechnungsjournalDB::NumberTaken(const QString& number) {
+    try {
+        const QString wanted = WideUpperCase(number.trimmed());
+        if (rowIdOfNumber(wanted) != 0) return true;
+        const QString folder = DocumentDir(wanted);
+        return !folder.isEmpty() && !QDir(folder)
+                                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot)
+                                         .isEmpty();
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return false;
+    }
+}
+
+QString TERechnungsjournalDB::LastNumberWithPrefix(const QString& prefix) {
+    try {
+        const QString wanted = WideUpperCase(prefix);
+        if (wanted.isEmpty()) {
+            auto last = Database->prepare(
+                QStringLiteral("SELECT RGNR FROM ERGJOURNAL ORDER BY RGNR DESC LIMIT 1"));
+            return last.step() ? last.columnText(0) : QString();
+        }
+        auto last = Database->prepare(
+            QStringLiteral("SELECT RGNR FROM ERGJOURNAL WHERE RGNR >= ?1 AND RGNR <= ?2 "
+                           "AND substr(RGNR, 1, length(?1)) = ?1 ORDER BY RGNR DESC LIMIT 1"));
+        last.bind(1, wanted).bind(2, prefixUpperBound(wanted));
+        return last.step() ? last.columnText(0) : QString();
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return {};
+    }
+}
+
+bool TERechnungsjournalDB::SupplierDocNoTaken(const QString& documentNumber,
+                                              const QString& ownNumber, QString& message) {
+    try {
+        const QString wanted = WideUpperCase(documentNumber);
+        if (cursor_->HasRow() &&
+            cursor_->Value(QStringLiteral("FREMDBELEGNR")).toString() == wanted)
+            return false;
+        auto found = Database->prepare(QStringLiteral(
+            "SELECT FREMDBELEGNR, RGNR, ADRLIEFERER FROM ERGJOURNAL WHERE FREMDBELEGNR = ?1 "
+            "AND (?2 = '' OR RGNR <> ?2) ORDER BY rowid LIMIT 1"));
+        found.bind(1, wanted).bind(2, ownNumber);
+        if (!found.step()) return false;
+        message = FormatText(Tr("Die Rechnung-Nr. \"%s\" existiert bereits.") +
+                                 QStringLiteral("\r\n") + Tr("Interne Nr. \"%s\" - %s"),
+                             {found.columnText(0), found.columnText(1), found.columnText(2)});
+        return true;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return false;
+    }
+}
+
+void TERechnungsjournalDB::GoToSupplierDocNo(const QString& documentNumber) {
+    const QString wanted = WideUpperCase(documentNumber);
+    if (cursor_->HasRow() && cursor_->Value(QStringLiteral("FREMDBELEGNR")).toString() == wanted)
+        return;
+    const QStringList activeOrder = cursor_->Order();
+    JournalTable().DisableControls();
+    try {
+        cursor_->SetOrder({QStringLiteral("FREMDBELEGNR")});
+        cursor_->FindNearest({wanted});
+    } catch (const std::exception& error) {
+        reportFailure(error);
+    }
+    cursor_->SetOrder(activeOrder);
+    JournalTable().EnableControls();
+}
+
+void TERechnungsjournalDB::GoToNearest(const QString& number) {
+    try {
+        const QString field = cursor_->Order().value(0);
+        QVariant value = WideUpperCase(number);
+        if (field == QLatin1String("RGFAELLIG"))
+            value = ParseDate(number);
+        else if (field == QLatin1String("RGOFFEN"))
+            value = TextToFloat(number);
+        cursor_->FindNearest({value});
+    } catch (const std::exception& error) {
+        reportFailure(error);
+    }
+}
+
+QString TERechnungsjournalDB::CurrentNumber() const {
+    return cursor_->Value(kNumberColumn).toString();
+}
+
+int TERechnungsjournalDB::RecordCount() {
+    try {
+        return cursor_->RecordCount();
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return 0;
+    }
+}
+
+void TERechnungsjournalDB::SetSearchText(const QString& text) {
+    searchWords_ = journalrow::SearchWords(text);
+    try {
+        updateSearchFilter();
+    } catch (const std::exception& error) {
+        reportFailure(error);
+    }
+}
+
+void TERechnungsjournalDB::updateSearchFilter() {
+    if (searchWords_.isEmpty()) {
+        cursor_->SetFilter({});
+        return;
+    }
+    QStringList tests;
+    QVariantList values;
+    for (const QString& word : searchWords_) {
+        tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
+        values << word;
+    }
+    const QString words = tests.join(QStringLiteral(" AND "));
+    cursor_->SetFilter({QStringLiteral("EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
+                                       "s.rowid = ERGJOURNAL.rowid AND %1)")
+                            .arg(words),
+                        values,
+                        QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + words});
+}
+
+QString TERechnungsjournalDB::SearchText() const {
+    QStringList words;
+    for (const QString& word : searchWords_) words << XMLUnescape(word);
+    return words.join(QLatin1Char(' '));
+}
+
+void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& list,
+                                            const QString& supplier, TDateTime fromDate,
+                                            TDateTime toDate, int mode) {
+    try {
+        QString sql = QStringLiteral("SELECT * FROM ERGJOURNAL WHERE (RGOFFEN <> 0)");
+        QVariantList values;
+        if (fromDate != 0) {
+            sql += QStringLiteral(" AND (RGDATUM >= ?)");
+            values << DateOnly(fromDate);
+        }
+        if (toDate != 0 && mode != 0) {
+            sql += mode == 2 ? QStringLiteral(" AND (RGDATUM <= ?)")
+                             : QStringLiteral(" AND (RGFAELLIG <= ?)");
+            values << DateOnly(toDate);
+        }
+        if (!supplier.isEmpty()) {
+            sql += QStringLiteral(" AND (ADRLIEFERER = ?)");
+            values << supplier;
+        }
+        auto query = Database->prepare(sql + QStringLiteral(" ORDER BY rowid"));
+        for (int i = 0; i < values.size(); ++i) query.bind(i + 1, values.at(i));
+        while (query.step()) {
+            auto item = std::make_unique<TERechnungsjournalItem>();
+            journalrow::FillItem(*item, [&query](const char* column) {
+                for (int i = 0; i < query.columnCount(); ++i)
+                    if (query.columnName(i) == QLatin1String(column)) return query.columnValue(i);
+                return QVariant();
+            });
+            list.Add(std::move(item));
+        }
+    } catch (const std::exception& error) {
+        reportFailure(error);
+    }
+}
+
+std::unique_ptr<TDateischutzWF> TERechnungsjournalDB::LockJournal(const QString& userName) {
+    return LockDBInternal(userName);
+}
+
+}  // namespace kwm

@@ -1,0 +1,70 @@
+// A second process writing the journal, for the durability tests.
+//
+//   journal_saver stress <folder> <worker> <rounds> <per round>
+//     Each round takes the journal lock, counts the shared invoice ZAEHLER up by
+//     one and saves <per round> invoices "W<worker>-<n>" twice ("Entwurf", then
+//     "Endstand <n>"). Exit code 0 when every save succeeded.
+//   journal_saver crash <folder> <first>
+//     Saves "K-<i>" with the text "Stand <i>" from i = first on, printing
+//     "SAVED <i>" after each successful save, until it is killed.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "helpers/JournalSamples.h"
+#include "journal/JournalDB.h"
+
+using namespace kwm;
+
+namespace {
+
+bool saveText(TERechnungsjournalDB& db, const QString& number, const QString& text) {
+    auto item =
+        test::SampleInvoice(number, QStringLiteral("L-1"), QStringLiteral("Baustoffe Müller"));
+    item->at = text;
+    return db.Save(*item) == 0;
+}
+
+int stress(TERechnungsjournalDB& db, const QString& worker, int rounds, int perRound) {
+    for (int round = 0; round < rounds; ++round) {
+        auto lock = db.LockJournal(worker);
+        if (!lock) return 3;
+        db.RefreshTables();
+        TERechnungsjournalItem counter;
+        counter.rnr = QStringLiteral("ZAEHLER");
+        const int loaded = db.Load(counter);
+        if (loaded < 0) return 4;
+        const int count = loaded == 0 ? counter.at.toInt() : 0;
+        if (!saveText(db, QStringLiteral("ZAEHLER"), QString::number(count + 1))) return 4;
+        for (int k = 0; k < perRound; ++k) {
+            const int n = round * perRound + k;
+            const QString number = QStringLiteral("W%1-%2").arg(worker).arg(n);
+            if (!saveText(db, number, QStringLiteral("Entwurf")) ||
+                !saveText(db, number, QStringLiteral("Endstand %1").arg(n)))
+                return 4;
+        }
+    }
+    return 0;
+}
+
+int crash(TERechnungsjournalDB& db, int first) {
+    for (int i = first;; ++i) {
+        if (!saveText(db, QStringLiteral("K-%1").arg(i), QStringLiteral("Stand %1").arg(i)))
+            return 4;
+        std::printf("SAVED %d\n", i);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) return 64;
+    TERechnungsjournalDB db;
+    if (db.Open(args.at(2)) != 0) return 2;
+    if (args.at(1) == QLatin1String("stress") && args.size() >= 6)
+        return stress(db, args.at(3), args.at(4).toInt(), args.at(5).toInt());
+    if (args.at(1) == QLatin1String("crash")) return crash(db, args.at(3).toInt());
+    return 64;
+}
