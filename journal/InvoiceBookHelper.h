@@ -20,8 +20,8 @@ struct TUERGJHelper : TSiblingProgramHelper<6> {
     // `journalDir` under the journal lock taken for `user`. Every invoice that
     // could not be written is reported, also when the folder is missing or the
     // lock could not be taken. True when all of them were written.
-    static bool SaveInvoices(const QString& journalDir,
-                             TERechnungsjournalItemObjectList& invoices, const QString& user);
+    static bool SaveInvoices(const QString& journalDir, TERechnungsjournalItemObjectList& invoices,
+                             const QString& user);
     // Removes from the invoice `number` its reference to `referencedNumber`
     // under the journal lock. False when the invoice could not be written.
     static bool RemoveReference(const QString& journalDir, const QString& number,

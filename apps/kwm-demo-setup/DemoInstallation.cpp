@@ -1,9 +1,12 @@
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 
+#include <QFileInfo>
+
+#include "apps/kwm-demo-setup/DemoInvoices.h"
+#include "apps/kwm-demo-setup/DemoJournalConfig.h"
+#include "apps/kwm-demo-setup/DemoSuppliers.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
-
-#include <QFileInfo>
 
 namespace kwm::demo {
 
@@ -11,9 +14,10 @@ namespace {
 
 const QString kTenant = QStringLiteral("DEMO");
 
-void writeIniIfMissing(const QString& fileName,
-                       const std::initializer_list<std::tuple<const char*, const char*, QString>>& values,
-                       QStringList& problems) {
+void writeIniIfMissing(
+    const QString& fileName,
+    const std::initializer_list<std::tuple<const char*, const char*, QString>>& values,
+    QStringList& problems) {
     if (QFileInfo::exists(fileName)) return;
     IniFile ini(fileName);
     for (const auto& [section, key, value] : values)
@@ -27,16 +31,23 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
     QStringList problems;
     const QString root = NormalizePath(rootPath, true);
     const QString tenantDir = root + QStringLiteral("DATA/") + kTenant + QLatin1Char('/');
-    const QStringList folders = {
-        QStringLiteral("BIN"), QStringLiteral("ETC"), QStringLiteral("TMP/LOG"),
-        QStringLiteral("DATA"), QStringLiteral("USR/ALLUSERS"), QStringLiteral("HLP"),
-        QStringLiteral("RSC"), QStringLiteral("DATA/DEMO/ETC"),
-        QStringLiteral("DATA/DEMO/ALLGEMEIN/ADRESSEN"),
-        QStringLiteral("DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC"),
-        QStringLiteral("USR/DEMO/ETC/DEMO"), QStringLiteral("USR/DEMO/TMP"),
-        QStringLiteral("USR/DEMO/DOC"), QStringLiteral("USR/DEMO/MSG")};
+    const QStringList folders = {QStringLiteral("BIN"),
+                                 QStringLiteral("ETC"),
+                                 QStringLiteral("TMP/LOG"),
+                                 QStringLiteral("DATA"),
+                                 QStringLiteral("USR/ALLUSERS"),
+                                 QStringLiteral("HLP"),
+                                 QStringLiteral("RSC"),
+                                 QStringLiteral("DATA/DEMO/ETC"),
+                                 QStringLiteral("DATA/DEMO/ALLGEMEIN/ADRESSEN"),
+                                 QStringLiteral("DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC"),
+                                 QStringLiteral("USR/DEMO/ETC/DEMO"),
+                                 QStringLiteral("USR/DEMO/TMP"),
+                                 QStringLiteral("USR/DEMO/DOC"),
+                                 QStringLiteral("USR/DEMO/MSG")};
     for (const QString& folder : folders)
-        if (!EnsureDirectory(root + folder)) problems << QStringLiteral("Kann Verzeichnis nicht anlegen: ") + root + folder;
+        if (!EnsureDirectory(root + folder))
+            problems << QStringLiteral("Kann Verzeichnis nicht anlegen: ") + root + folder;
     if (!problems.isEmpty()) return problems;
 
     writeIniIfMissing(root + QStringLiteral("ETC/APPLICATION.INI"),
@@ -72,6 +83,12 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
                        {"System", "MwStNorm", QStringLiteral("19")},
                        {"System", "MwStErh", QStringLiteral("0")}},
                       problems);
+    const TDateTime today = Today();
+    const auto suppliers = DemoSuppliers(today - 400);
+    const QString journalDir = tenantDir + QStringLiteral("JOURNALE/ERECHNUNGEN/");
+    problems << CreateDemoSuppliers(tenantDir + QStringLiteral("ALLGEMEIN/ADRESSEN/"), suppliers);
+    problems << CreateDemoJournalConfig(journalDir);
+    problems << CreateDemoInvoices(journalDir, suppliers, today);
     return problems;
 }
 

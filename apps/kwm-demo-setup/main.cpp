@@ -1,7 +1,7 @@
-#include "apps/kwm-demo-setup/DemoInstallation.h"
-
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include "apps/kwm-demo-setup/DemoInstallation.h"
 
 // kwm-demo-setup <root>: creates or completes the demo installation below <root>.
 int main(int argc, char* argv[]) {

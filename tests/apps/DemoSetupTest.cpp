@@ -1,9 +1,16 @@
-#include "support/TestFolders.h"
-
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <map>
+
+#include "address/CustomerAddress.h"
+#include "address/DBAdress.h"
+#include "journal/JournalConfig.h"
+#include "journal/JournalDB.h"
+#include "payments/Iban.h"
+#include "support/TestFolders.h"
+
+using namespace kwm;
 using namespace kwm::test;
 
 namespace {
@@ -23,13 +30,172 @@ TEST(DemoSetup, ASecondRunKeepsWhatWasChangedInBetween) {
     const QByteArray created = ReadAll(users);
     EXPECT_TRUE(created.contains("[DEMO]"));
     EXPECT_TRUE(created.contains("ZutrittsSperre=1"));
-    EXPECT_TRUE(ReadAll(root + QStringLiteral("/DATA/DEMO/ETC/SYSDATA.INI")).contains("Journale=[DATADIR]\\DEMO\\JOURNALE"));
+    EXPECT_TRUE(ReadAll(root + QStringLiteral("/DATA/DEMO/ETC/SYSDATA.INI"))
+                    .contains("Journale=[DATADIR]\\DEMO\\JOURNALE"));
 
     folder.write(QStringLiteral("kwm/ETC/SYSDATB.INI"), created + "[NEU]\nZutrittsSperre=0\n");
     folder.write(QStringLiteral("kwm/DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC/beleg.pdf"), "%PDF");
     ASSERT_EQ(runDemoSetup(root), 0);
     EXPECT_TRUE(ReadAll(users).endsWith("[NEU]\nZutrittsSperre=0\n"));
-    EXPECT_EQ(ReadAll(root + QStringLiteral("/DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC/beleg.pdf")), "%PDF");
+    EXPECT_EQ(ReadAll(root + QStringLiteral("/DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC/beleg.pdf")),
+              "%PDF");
+}
+
+QString addressDir(const QString& root) {
+    return root + QStringLiteral("/DATA/DEMO/ALLGEMEIN/ADRESSEN/");
+}
+QString journalDir(const QString& root) {
+    return root + QStringLiteral("/DATA/DEMO/JOURNALE/ERECHNUNGEN/");
+}
+
+std::vector<std::unique_ptr<TCustomerAddress>> storedSuppliers(const QString& root,
+                                                               const TERechnungsJConfig& config) {
+    TDBAdress table;
+    table.OpenTables(addressDir(root), false, true);
+    QStringList ids;
+    EXPECT_EQ(table.IdentifierList(config.praefix, config.addrgrp, ids), 0);
+    std::vector<std::unique_ptr<TCustomerAddress>> suppliers;
+    for (const QString& id : ids) {
+        auto address = std::make_unique<TCustomerAddress>();
+        EXPECT_TRUE(table.LoadAddress(id, *address)) << id.toStdString();
+        suppliers.push_back(std::move(address));
+    }
+    return suppliers;
+}
+
+std::vector<std::unique_ptr<TERechnungsjournalItem>> storedInvoices(const QString& root) {
+    TERechnungsjournalDB db;
+    EXPECT_EQ(db.Open(journalDir(root)), 0);
+    std::vector<std::unique_ptr<TERechnungsjournalItem>> invoices;
+    for (bool row = db.Cursor().First(); row; row = db.Cursor().Next()) {
+        invoices.push_back(std::make_unique<TERechnungsjournalItem>());
+        db.LoadFromRow(*invoices.back());
+    }
+    return invoices;
+}
+
+class DemoInstallation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(runDemoSetup(root), 0);
+        config.LoadFromFile(journalDir(root) + QStringLiteral("CONFIG.XML"));
+    }
+
+    TestFolder folder;
+    const QString root = folder.file(QStringLiteral("kwm"));
+    TERechnungsJConfig config;
+};
+
+TEST_F(DemoInstallation, SuppliersMeetTheJournalsCriteriaAndHaveValidBankAccountsAndTerms) {
+    EXPECT_FALSE(config.praefix.isEmpty());
+    EXPECT_FALSE(config.addrgrp.isEmpty());
+    EXPECT_TRUE(config.gegenkonto.contains(QStringLiteral("4400 Wareneingang")));
+    for (const QStringList* list :
+         {&config.kostenart, &config.status, &config.belegarten, &config.kz})
+        EXPECT_FALSE(list->isEmpty());
+
+    const auto suppliers = storedSuppliers(root, config);
+    EXPECT_GE(suppliers.size(), 25u);
+    EXPECT_LE(suppliers.size(), 40u);
+    int withDiscount = 0;
+    for (const auto& supplier : suppliers) {
+        SCOPED_TRACE(supplier->id.toStdString());
+        QString why;
+        EXPECT_TRUE(config.SupplierAccepted(supplier->id, supplier->addrgrp, why))
+            << why.toStdString();
+        ASSERT_EQ(supplier->anschriften.Count(), 1);
+        EXPECT_FALSE(supplier->anschriften[0].plz.isEmpty());
+        EXPECT_FALSE(supplier->kontakte.IsEmpty());
+        ASSERT_FALSE(supplier->zahlungswege.IsEmpty());
+        EXPECT_TRUE(CheckIBAN(supplier->zahlungswege[0].iban))
+            << supplier->zahlungswege[0].iban.toStdString();
+        EXPECT_EQ(supplier->zahlungswege[0].bic.size(), 11);
+        ASSERT_FALSE(supplier->zahlungsbedingungen.IsEmpty());
+        for (const auto& term : supplier->zahlungsbedingungen)
+            if (term->percent > 0) ++withDiscount;
+    }
+    EXPECT_GE(withDiscount, 10);
+}
+
+TEST_F(DemoInstallation, JournalHoldsInvoicesInEveryStateWithConsistentAmounts) {
+    const auto invoices = storedInvoices(root);
+    EXPECT_GE(invoices.size(), 180u);
+    EXPECT_LE(invoices.size(), 220u);
+    std::map<QString, int> suppliers;
+    for (const auto& supplier : storedSuppliers(root, config)) suppliers[supplier->id] = 0;
+    const TDateTime today = Today();
+    int open = 0, partlyPaid = 0, paid = 0, withoutVat = 0, withTwoRates = 0;
+    int discountAhead = 0, discountPassed = 0;
+    for (const auto& invoice : invoices) {
+        SCOPED_TRACE(invoice->rnr.toStdString());
+        EXPECT_TRUE(suppliers.contains(invoice->lieferer.Key)) << "a supplier of the address table";
+        EXPECT_FALSE(invoice->fremdbelegnr.isEmpty());
+        EXPECT_FALSE(invoice->zahlungsbedingungen.IsEmpty()) << "terms copied from the supplier";
+        EXPECT_EQ(invoice->rgbrutto, invoice->rgnetto + invoice->mwstbetraege.SumVAT());
+        EXPECT_EQ(invoice->rgoffen, invoice->rgbrutto - invoice->zahlungen.SumTotal());
+        EXPECT_LE(invoice->rdatum, today);
+        EXPECT_GE(invoice->rgoffen, Currency());
+        if (invoice->rgoffen == Currency())
+            ++paid;
+        else if (invoice->rgoffen == invoice->rgbrutto)
+            ++open;
+        else
+            ++partlyPaid;
+        withoutVat += invoice->mwstbetraege.IsEmpty();
+        withTwoRates += invoice->mwstbetraege.HasRate(7) && invoice->mwstbetraege.HasRate(19);
+        if (invoice->rgoffen == Currency()) continue;
+        for (const auto& term : invoice->zahlungsbedingungen) {
+            if (term->percent == 0) continue;
+            if (term->DueDate(invoice->vdatum) >= today)
+                ++discountAhead;
+            else
+                ++discountPassed;
+        }
+    }
+    EXPECT_GE(open, 20);
+    EXPECT_GE(partlyPaid, 5);
+    EXPECT_GE(paid, 50);
+    EXPECT_GE(withoutVat, 3);
+    EXPECT_GE(withTwoRates, 3);
+    EXPECT_GE(discountAhead, 3);
+    EXPECT_GE(discountPassed, 3);
+}
+
+TEST_F(DemoInstallation, ContentIsTheSameOnEveryInstallation) {
+    const auto amounts = [](const QString& installation) {
+        std::multimap<QString, qint64> bySupplier;
+        for (const auto& invoice : storedInvoices(installation))
+            bySupplier.emplace(invoice->lieferer.Key, invoice->rgbrutto.raw());
+        return bySupplier;
+    };
+    const QString second = folder.file(QStringLiteral("zweite"));
+    ASSERT_EQ(runDemoSetup(second), 0);
+    EXPECT_EQ(amounts(root), amounts(second));
+}
+
+TEST_F(DemoInstallation, ASecondRunKeepsChangedInvoicesAndAddresses) {
+    {
+        TERechnungsjournalDB db;
+        ASSERT_EQ(db.Open(journalDir(root)), 0);
+        TERechnungsjournalItem invoice;
+        ASSERT_TRUE(db.Cursor().First());
+        db.LoadFromRow(invoice);
+        invoice.info = QStringLiteral("geändert");
+        ASSERT_EQ(db.Save(invoice), 0);
+    }
+    const auto before = storedInvoices(root);
+    const auto suppliersBefore = storedSuppliers(root, config).size();
+    folder.write(QStringLiteral("kwm/DATA/DEMO/JOURNALE/ERECHNUNGEN/CONFIG.XML"),
+                 "<erechnungsjconfig/>");
+
+    ASSERT_EQ(runDemoSetup(root), 0);
+    const auto after = storedInvoices(root);
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (const auto& invoice : after) changed += invoice->info == QStringLiteral("geändert");
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(storedSuppliers(root, config).size(), suppliersBefore);
+    EXPECT_EQ(ReadAll(journalDir(root) + QStringLiteral("CONFIG.XML")), "<erechnungsjconfig/>");
 }
 
 TEST(DemoSetup, AnUnwritableRootIsReported) {

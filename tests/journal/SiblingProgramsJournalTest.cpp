@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "helpers/HolderProcess.h"
 #include "journal/InvoiceBookHelper.h"
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace kwm;
 using kwm::test::HolderProcess;
@@ -68,7 +68,8 @@ protected:
     }
     QStringList messageTexts() const {
         QStringList texts;
-        for (const auto& message : ui.messages) texts << message.text.section(QLatin1Char('\n'), 0, 0);
+        for (const auto& message : ui.messages)
+            texts << message.text.section(QLatin1Char('\n'), 0, 0);
         return texts;
     }
 
@@ -123,10 +124,11 @@ TEST_F(StoredJournal, AHeldLockGivenUpReportsTheLockAndEveryInvoiceAndWritesNoth
 
     ASSERT_EQ(ui.waitTexts.size(), 1);
     EXPECT_TRUE(ui.waitTexts[0].contains(QStringLiteral("\"BERND\"")));
-    EXPECT_EQ(messageTexts(),
-              QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
-                           QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern."),
-                           QStringLiteral("Konnte Rechnung \"RE-2\" nicht speichern.")}));
+    EXPECT_EQ(
+        messageTexts(),
+        QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
+                     QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern."),
+                     QStringLiteral("Konnte Rechnung \"RE-2\" nicht speichern.")}));
     holder.release();
     EXPECT_EQ(holder.exitCode(), 0);
     EXPECT_EQ(stored("RE-1")->fremdbelegnr, QStringLiteral("alt"));
@@ -178,9 +180,10 @@ TEST_F(StoredJournal, RemoveReferenceUnderAHeldLockGivenUpKeepsTheReferenceAndSa
 
     EXPECT_FALSE(TUERGJHelper::RemoveReference(dir(), QStringLiteral("RE-1"),
                                                QStringLiteral("RE-2"), QStringLiteral("ANNA")));
-    EXPECT_EQ(messageTexts(),
-              QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
-                           QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern.")}));
+    EXPECT_EQ(
+        messageTexts(),
+        QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
+                     QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern.")}));
     holder.release();
     EXPECT_EQ(holder.exitCode(), 0);
     EXPECT_EQ(references(*stored("RE-1")), QStringList({"RE-2=LS-2"}));
