@@ -188,6 +188,35 @@ QVariant TDatabaseCursor::Value(const QString& column) const {
     return {};
 }
 
+std::vector<TDatabaseCursor::Row> TDatabaseCursor::ReadRows(const QStringList& columns,
+                                                            const QVariantList& fromKey,
+                                                            bool backwards, int offset, int limit) {
+    QStringList selected;
+    for (const QString& column : columns + order_) selected << QuoteIdentifier(column);
+    selected << QStringLiteral("rowid");
+    const QString after = fromKey.isEmpty() ? QString() : keyComparison(backwards ? "<" : ">");
+    auto query = table_.Database().prepare(
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(table_.TableName)) +
+        whereClause(after) + orderClause(backwards) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    bindAll(query, filter_.values);
+    int next = static_cast<int>(filter_.values.size()) + 1;
+    bindAll(query, fromKey, next);
+    next += static_cast<int>(fromKey.size());
+    query.bind(next, limit);
+    query.bind(next + 1, offset);
+    std::vector<Row> rows;
+    const int valueCount = static_cast<int>(columns.size());
+    while (query.step()) {
+        Row row;
+        for (int i = 0; i < query.columnCount(); ++i)
+            (i < valueCount ? row.values : row.key) << query.columnValue(i);
+        row.rowId = query.columnInt64(query.columnCount() - 1);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 int TDatabaseCursor::RecordCount() {
     const QString sql =
         Filtered() && !filter_.countQuery.isEmpty()

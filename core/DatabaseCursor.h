@@ -66,6 +66,19 @@ public:
     // position before it returns, or that positions on its own result).
     void MoveSilently(std::int64_t rowId);
 
+    // One visible row read for a view: the asked columns, and its key (the
+    // order columns, then the row id) to continue reading from.
+    struct Row {
+        std::int64_t rowId = 0;
+        QVariantList values;
+        QVariantList key;
+    };
+    // Up to `limit` visible rows in order, without moving: with an empty
+    // `fromKey` from the 0-based position `offset`, else those following the
+    // row of that key (`backwards`: those preceding it, nearest first).
+    std::vector<Row> ReadRows(const QStringList& columns, const QVariantList& fromKey,
+                              bool backwards, int offset, int limit);
+
 signals:
     void beforeMove();
     void afterMove();

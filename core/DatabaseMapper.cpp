@@ -80,7 +80,10 @@ bool TDatabaseMapper::openEveryTable() {
 }
 
 void TDatabaseMapper::CloseTables() {
-    for (auto& table : Tables) table->Close();
+    for (auto& table : Tables) {
+        table->Close();
+        table->SetDatabase(nullptr);  // the database goes: no table may keep reaching it
+    }
     Database.reset();
 }
 

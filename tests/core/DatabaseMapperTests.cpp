@@ -241,6 +241,9 @@ TEST(DatabaseMapper, DamagedOrForeignFileIsReportedAndLeftAsItWas) {
         EXPECT_TRUE(ui.messages[0].text.startsWith(c.prefix)) << ui.messages[0].text.toStdString();
         EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
         EXPECT_EQ(ReadAll(file), c.bytes);
+        // The closed database is no longer reachable through its tables.
+        EXPECT_FALSE(mapper.konten().HasDatabase());
+        EXPECT_THROW(mapper.posten().Database(), std::logic_error);
     }
 }
 

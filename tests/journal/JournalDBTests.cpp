@@ -397,3 +397,34 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
     ASSERT_EQ(created.Open(fresh.path()), 0);
     EXPECT_EQ(layout(created), designed);
 }
+
+TEST_F(JournalDB, CursorReadsRowsInOrderByPositionAndOnwardFromAKey) {
+    const char* const docNos[] = {"D", "B", "E", "A", "C"};
+    for (int i = 0; i < 5; ++i) {
+        auto item = SampleInvoice(QStringLiteral("RE-%1").arg(i + 1), {},
+                                  i == 2 ? QStringLiteral("Müller") : QString());
+        item->fremdbelegnr = QString::fromLatin1(docNos[i]);
+        save(*item);
+    }
+    db.SetActiveIndex(QStringLiteral("002"));
+    db.Locate(QStringLiteral("RE-1"));
+    const auto numbers = [](const std::vector<TDatabaseCursor::Row>& rows) {
+        QStringList result;
+        for (const auto& row : rows) result << row.values.at(0).toString();
+        return result;
+    };
+    const QStringList columns{QStringLiteral("RGNR")};
+    const auto firstTwo = db.Cursor().ReadRows(columns, {}, false, 0, 2);
+    EXPECT_EQ(numbers(firstTwo), (QStringList{"RE-4", "RE-2"}));
+    EXPECT_EQ(firstTwo.back().key.at(0).toString(), QStringLiteral("B"));
+    EXPECT_EQ(numbers(db.Cursor().ReadRows(columns, {}, false, 3, 10)),
+              (QStringList{"RE-1", "RE-3"}));
+    EXPECT_EQ(numbers(db.Cursor().ReadRows(columns, firstTwo.back().key, false, 0, 2)),
+              (QStringList{"RE-5", "RE-1"}));
+    EXPECT_EQ(numbers(db.Cursor().ReadRows(columns, firstTwo.back().key, true, 0, 5)),
+              (QStringList{"RE-4"}));
+    // Reading leaves the position alone; the word filter applies.
+    EXPECT_EQ(db.CurrentNumber(), QStringLiteral("RE-1"));
+    db.SetSearchText(QStringLiteral("müller"));
+    EXPECT_EQ(numbers(db.Cursor().ReadRows(columns, {}, false, 0, 10)), (QStringList{"RE-3"}));
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTableView;
+
+namespace kwm {
+
+class IniFile;
+class JournalListModel;
+class TERechnungsjournalDB;
+
+// The list of all invoices of the journal: a read-only grid sorted by one of the
+// five journal indexes, "Gehe zu" to jump to a number and "Suchtext" to narrow
+// the list. The frame owns the journal for the whole program. Before the
+// journal leaves a row the before-change callback gets that row's number; once
+// the selection has rested for 300 ms the load callback gets the new number.
+class TERechnungsjournalFrame1 : public QWidget {
+    Q_OBJECT
+public:
+    // Opens (creating when missing) the journal in `journalDir`; a journal that
+    // cannot be opened is reported and leaves an empty, usable frame.
+    TERechnungsjournalFrame1(QWidget* parent, const QString& journalDir);
+    ~TERechnungsjournalFrame1() override;
+
+    TERechnungsjournalDB& Journal() { return *journal_; }
+    bool IsOpen() const { return open_; }
+
+    void SetBeforeChangeCallback(std::function<void(const QString&)> callback) {
+        beforeChange_ = std::move(callback);
+    }
+    void SetLoadCallback(std::function<void(const QString&)> callback) {
+        load_ = std::move(callback);
+    }
+
+    // Column widths and "Fremdbel-Nr." in the section named after the frame.
+    void ReadSettings(const IniFile& ini);
+    void WriteSettings(IniFile& ini) const;
+
+    // Restarts the delay: the load callback follows 300 ms later.
+    void TriggerSelection();
+    // Stops (and resumes) following the journal's moves, e.g. while the owner
+    // looks something up in the journal.
+    void DetachNotifications();
+    void AttachNotifications();
+
+    // Positions on the invoice and shows it; false when there is none.
+    bool SelectNumber(const QString& number);
+    // The next and the previous row of the grid (Page Down and Page Up of the owner).
+    void MoveNext();
+    void MovePrior();
+    QString CurrentNumber() const;
+    // Shows the journal as stored now (after other parts saved, inserted or
+    // deleted invoices); the current invoice stays selected while it exists.
+    void Reload();
+
+    QTableView* Grid() const { return grid_; }
+    JournalListModel* Model() const { return model_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openJournal(const QString& journalDir);
+    void buildControls();
+    QWidget* buildBottomBar();
+    void sortByColumn(int column);
+    void showSortIndicator();
+    void goTo(const QString& text);
+    void startSearch();
+    void endSearch();
+    void onCurrentRowChanged(const QModelIndex& current);
+    void onBeforeMove();
+    void onAfterMove();
+    void onDelayTick();
+    void showCursorRow();
+    void changeRows(const std::function<void()>& change);
+    void scheduleReload();
+
+    std::unique_ptr<TERechnungsjournalDB> journal_;
+    bool open_ = false;
+    JournalListModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
+    QCheckBox* supplierDocNo_ = nullptr;
+    QLineEdit* goToEdit_ = nullptr;
+    QLineEdit* searchEdit_ = nullptr;
+    QPushButton* startSearch_ = nullptr;
+    QPushButton* endSearch_ = nullptr;
+    std::function<void(const QString&)> beforeChange_;
+    std::function<void(const QString&)> load_;
+    QTimer delayTimer_;
+    int elapsedMs_ = 0;
+    QMetaObject::Connection beforeMoveConnection_;
+    QMetaObject::Connection afterMoveConnection_;
+    bool movingFromGrid_ = false;
+    bool showingCursorRow_ = false;
+    bool showPending_ = false;
+    bool reloadScheduled_ = false;
+};
+
+}  // namespace kwm
