@@ -1,23 +1,27 @@
 #include "ui/MainWindow.h"
 
+#include "address/AddressPool.h"
 #include "core/Paths.h"
 #include "core/Protocol.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/Translate.h"
 #include "core/UserInterface.h"
+#include "journal/JournalConfig.h"
+#include "journal/JournalDB.h"
+#include "ui/InvoiceEditor.h"
+#include "ui/JournalListFrame.h"
 #include "ui/PrepareForm.h"
 #include "ui/common/CommandButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kwm {
@@ -25,7 +29,6 @@ namespace kwm {
 namespace {
 const QString kMainSection = QStringLiteral("KWM00607");
 const QString kFormSection = QStringLiteral("KWM00607Form1");
-const QString kTemplates = QStringLiteral("templates");
 }  // namespace
 
 TKWM00607Form1::TKWM00607Form1(QWidget* parent) : QMainWindow(parent) {
@@ -39,25 +42,13 @@ void TKWM00607Form1::buildFrame() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
-
-    auto* splitter = new QSplitter(Qt::Vertical, central);
-    auto* panel = new QFrame(splitter);
-    panel->setFrameShape(QFrame::StyledPanel);
-    journalPanel_ = panel;
+    splitter_ = new QSplitter(Qt::Vertical, central);
+    journalPanel_ = new QFrame(splitter_);
     journalPanel_->setObjectName(QStringLiteral("JournalPanel"));
     journalPanel_->setMinimumHeight(160);
-    pageControl_ = new QTabWidget(splitter);
-    pageControl_->setObjectName(QStringLiteral("PageControl"));
-    for (const char* title : {"Rechnungsdaten", "Informationen zur Rechnung", "Zahlungen",
-                              "Kostentraegerbuchungen"}) {
-        auto* page = new QWidget(pageControl_);
-        page->setObjectName(QString::fromLatin1(title));
-        pageControl_->addTab(page, Tr(title));
-    }
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 330});
-    layout->addWidget(splitter, 1);
+    auto* panelLayout = new QVBoxLayout(journalPanel_);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_, 1);
 
     statusCaption_ = new QLabel(central);
     statusCaption_->setObjectName(QStringLiteral("StatusCaption"));
@@ -74,65 +65,122 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     bar->setProperty(kColorTagProperty, 1);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 0, 0);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* key;
-    } commands[] = {{"NewButton", "Neu", "F2"},
-                    {"DeleteButton", "Loeschen", ""},
-                    {"PaymentButton", "Zahlung erfassen", "F8"},
-                    {"OpenLiabilitiesButton", "Offene Verbindlichkeiten", ""},
-                    {"AppointmentButton", "Termin", ""},
-                    {"CostCarrierButton", "Kostentraeger", "F4"}};
-    for (const auto& command : commands) {
-        auto* button = new CommandButton(Tr(command.caption), QString::fromLatin1(command.key), bar);
-        button->setObjectName(QString::fromLatin1(command.name));
-        // their commands arrive with the invoice editing and the payment windows
-        button->setEnabled(false);
+    const auto add = [&](const char* name, const char* caption, const char* key) {
+        auto* button = new CommandButton(Tr(caption), QString::fromLatin1(key), bar);
+        button->setObjectName(QString::fromLatin1(name));
         row->addWidget(button);
-    }
-    auto* editOrder = new CommandButton(QStringLiteral("…"), QString(), bar);
-    editOrder->setObjectName(QStringLiteral("EditOrderButton"));
-    editOrder->setToolTip(Tr("Bearbeitungsreihenfolge festlegen"));
-    editOrder->setEnabled(false);
+        return button;
+    };
+    newButton_ = add("NewButton", "Neu", "F2");
+    deleteButton_ = add("DeleteButton", "Loeschen", "");
+    paymentButton_ = add("PaymentButton", "Zahlung erfassen", "F8");
+    // their windows arrive with the open-liabilities, planner and cost-carrier work
+    for (CommandButton* later : {add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", ""),
+                                 add("AppointmentButton", "Termin", ""),
+                                 add("CostCarrierButton", "Kostentraeger", "F4")})
+        later->setEnabled(false);
     row->addStretch(1);
-    row->addWidget(editOrder);
-    closeButton_ = new CommandButton(Tr("Beenden"), QStringLiteral("F12"), bar);
-    closeButton_->setObjectName(QStringLiteral("CloseButton"));
+    editOrderButton_ = new CommandButton(QStringLiteral("…"), QString(), bar);
+    editOrderButton_->setObjectName(QStringLiteral("EditOrderButton"));
+    editOrderButton_->setToolTip(Tr("Bearbeitungsreihenfolge festlegen"));
+    row->addWidget(editOrderButton_);
+    closeButton_ = add("CloseButton", "Beenden", "F12");
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(closeButton_);
+    for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, editOrderButton_})
+        button->setEnabled(false);
     return bar;
 }
 
 bool TKWM00607Form1::FormCreate(const QStringList& arguments, const QString& executableFolder) {
     if (!InitSystem(TInitMode::BinFolder, executableFolder)) return false;
     QApplication::setApplicationDisplayName(Tr("Eingangsrechnungsbuch"));
-    const QString tenant = arguments.value(1);
-    setWindowTitle(QStringLiteral("[0607 - 01] - ") + tenant + QStringLiteral(" - ") +
+    setWindowTitle(QStringLiteral("[0607 - 01] - ") + arguments.value(1) + QStringLiteral(" - ") +
                    Tr("Eingangsrechnungsbuch"));
-    if (!Login(tenant, arguments.value(2))) return false;
+    if (!Login(arguments.value(1), arguments.value(2))) return false;
     PrepareForm(this, true);
+    const auto wait = ActiveUserInterface().showWait(Tr("Bitte warten..."), false);
     try {
-        setUpAfterLogin();
+        setUpAfterLogin(arguments);
     } catch (const std::exception&) {
         // the window opens with whatever could be set up
     }
     return true;
 }
 
-void TKWM00607Form1::setUpAfterLogin() {
+void TKWM00607Form1::setUpAfterLogin(const QStringList& arguments) {
     startDate_ = Today();
-    const auto wait = ActiveUserInterface().showWait(Tr("Bitte warten..."), false);
-    const TBenutzerEinstellungen& user = *UserSettings();
+    const TSystemEinstellungen& system = *SystemSettings();
+    journalConfig_ = std::make_unique<TERechnungsJConfig>();
+    journalConfig_->LoadFromFile(system.InvoiceJournalDir() + QStringLiteral("CONFIG.XML"));
+    addressPool_ = std::make_unique<TCustomerAddressPool>(
+        system.AddressDir, [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
     programIni_ = std::make_unique<IniFile>(
-        ResolveCaseInsensitive(user.UserTenantDir, QStringLiteral("KWM00607.INI")));
+        ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
     lastOpenDir_ = programIni_->readString(
         kFormSection, QStringLiteral("lastOpenDir"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    templateDescriptions_ = programIni_->readString(kTemplates, QStringLiteral("descr"))
-                                .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    EnsureDirectory(SystemSettings()->InvoiceJournalDir() + QStringLiteral("DOC"));
+    createJournalAndEditor(arguments);
+    EnsureDirectory(system.InvoiceJournalDir() + QStringLiteral("DOC"));
+    connectCommands();
     statusCaption_->clear();
+    selectStartInvoice(arguments);
+    journalFrame_->TriggerSelection();
+}
+
+void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
+    journalFrame_ = new TERechnungsjournalFrame1(journalPanel_, SystemSettings()->InvoiceJournalDir());
+    journalPanel_->layout()->addWidget(journalFrame_);
+    editor_ = new TInvoiceEditor(journalFrame_->Journal(), *journalConfig_, *addressPool_,
+                                 *programIni_, splitter_);
+    editor_->setObjectName(QStringLiteral("PageControl"));
+    editor_->SetProgramArguments(arguments.mid(1, 2));
+    editor_->SetNewButton(newButton_);
+    editor_->SetJournalChanged([this](TInvoiceEditor::JournalChange change, const QString& number) {
+        if (change == TInvoiceEditor::JournalChange::Stored) return;
+        journalFrame_->Reload();
+        if (change == TInvoiceEditor::JournalChange::Inserted) journalFrame_->SelectNumber(number);
+    });
+    journalFrame_->SetBeforeChangeCallback([this](const QString&) { editor_->SaveIfModified(); });
+    journalFrame_->SetLoadCallback([this](const QString& number) { editor_->LoadInvoice(number); });
+    journalFrame_->ReadSettings(*programIni_);
+    editor_->ReadSettings();
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({280, 360});
+}
+
+void TKWM00607Form1::connectCommands() {
+    connect(newButton_, &QPushButton::clicked, this, &TKWM00607Form1::newInvoice);
+    connect(deleteButton_, &QPushButton::clicked, this, &TKWM00607Form1::deleteInvoice);
+    connect(paymentButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::CapturePayment);
+    connect(editOrderButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::EditOrderDialog);
+    for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, editOrderButton_})
+        button->setEnabled(true);
+    auto* previous = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    connect(previous, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MovePrior);
+    auto* next = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(next, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MoveNext);
+}
+
+void TKWM00607Form1::selectStartInvoice(const QStringList& arguments) {
+    if (HasCmdSwitch(QStringLiteral("-SR"), arguments)) {
+        const QString number = GetCmdSwitchValue(QStringLiteral("-SR"), arguments).trimmed();
+        if (!journalFrame_->SelectNumber(number))
+            MessageDlgFmt(Tr("Rechnung \"%s\" nicht gefunden."), {number}, TMsgDlgType::mtError,
+                          Buttons({mbOK}));
+        return;
+    }
+    const QString last = programIni_->readString(kMainSection, QStringLiteral("LastSelRechnung"));
+    if (!last.isEmpty()) journalFrame_->SelectNumber(last);
+}
+
+void TKWM00607Form1::newInvoice() {
+    const QString number = editor_->NewInvoice();
+    if (!number.isEmpty()) journalFrame_->SelectNumber(number);
+}
+
+void TKWM00607Form1::deleteInvoice() {
+    if (editor_->DeleteInvoice(journalFrame_->CurrentNumber())) journalFrame_->Reload();
 }
 
 void TKWM00607Form1::closeEvent(QCloseEvent* event) {
@@ -144,15 +192,17 @@ void TKWM00607Form1::FormClose() {
     if (closed_) return;
     closed_ = true;
     if (!programIni_) return;
-    programIni_->writeString(kMainSection, QStringLiteral("LastSelRechnung"),
-                             programIni_->readString(kMainSection, QStringLiteral("LastSelRechnung")));
+    if (editor_) editor_->SaveIfModified();
+    if (journalFrame_) {
+        journalFrame_->WriteSettings(*programIni_);
+        programIni_->writeString(kMainSection, QStringLiteral("LastSelRechnung"),
+                                 journalFrame_->CurrentNumber());
+    }
     programIni_->writeString(kFormSection, QStringLiteral("lastOpenDir"), lastOpenDir_);
-    programIni_->writeString(kTemplates, QStringLiteral("descr"),
-                             templateDescriptions_.join(QLatin1Char(',')));
+    if (editor_) editor_->WriteSettings();
     if (!programIni_->save())
         Protocol(plError, FormatText(Tr("Datei \"%s\" konnte nicht geschrieben werden."),
                                      {programIni_->fileName()}));
-    programIni_.reset();
 }
 
 }  // namespace kwm

@@ -8,15 +8,20 @@
 
 #include <memory>
 
-class QTabWidget;
+class QFrame;
 class QLabel;
+class QSplitter;
 
 namespace kwm {
 
 class CommandButton;
+class TCustomerAddressPool;
+class TERechnungsJConfig;
+class TERechnungsjournalFrame1;
+class TInvoiceEditor;
 
-// The invoice book's main window: the journal list across the top, the four
-// invoice tabs below it and the command bar at the bottom.
+// The invoice book's main window: the journal list across the top, the invoice
+// editor's four tabs below it and the command bar at the bottom.
 class TKWM00607Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,9 +32,9 @@ public:
     // window's set-up. False when the program must end before the window is shown.
     bool FormCreate(const QStringList& arguments, const QString& executableFolder);
 
-    QWidget* journalPanel() const { return journalPanel_; }
-    QTabWidget* pageControl() const { return pageControl_; }
     IniFile* programIni() const { return programIni_.get(); }
+    TERechnungsjournalFrame1* journalFrame() const { return journalFrame_; }
+    TInvoiceEditor* editor() const { return editor_; }
     TDateTime startDate() const { return startDate_; }
 
 protected:
@@ -38,17 +43,29 @@ protected:
 private:
     void buildFrame();
     QWidget* buildCommandBar();
-    void setUpAfterLogin();
+    void setUpAfterLogin(const QStringList& arguments);
+    void createJournalAndEditor(const QStringList& arguments);
+    void connectCommands();
+    void selectStartInvoice(const QStringList& arguments);
+    void newInvoice();
+    void deleteInvoice();
     void FormClose();
 
-    QWidget* journalPanel_ = nullptr;
-    QTabWidget* pageControl_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QFrame* journalPanel_ = nullptr;
     QLabel* statusCaption_ = nullptr;
+    CommandButton* newButton_ = nullptr;
+    CommandButton* deleteButton_ = nullptr;
+    CommandButton* paymentButton_ = nullptr;
+    CommandButton* editOrderButton_ = nullptr;
     CommandButton* closeButton_ = nullptr;
     std::unique_ptr<IniFile> programIni_;
+    std::unique_ptr<TERechnungsJConfig> journalConfig_;
+    std::unique_ptr<TCustomerAddressPool> addressPool_;
+    TERechnungsjournalFrame1* journalFrame_ = nullptr;
+    TInvoiceEditor* editor_ = nullptr;
     TDateTime startDate_ = 0;
     QString lastOpenDir_;
-    QStringList templateDescriptions_;
     bool closed_ = false;
 };
 

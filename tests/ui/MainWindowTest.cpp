@@ -2,6 +2,7 @@
 #include "core/Startup.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestInstallation.h"
+#include "ui/InvoiceEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/PrepareForm.h"
 
@@ -34,7 +35,7 @@ TEST_F(MainWindowTest, StartsWithItsCaptionTabsAndCommandBar) {
     ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("[0607 - 01] - T1 - Eingangsrechnungsbuch"));
     QStringList tabs;
-    for (int i = 0; i < window.pageControl()->count(); ++i) tabs << window.pageControl()->tabText(i);
+    for (int i = 0; i < window.editor()->count(); ++i) tabs << window.editor()->tabText(i);
     EXPECT_EQ(tabs, QStringList({QStringLiteral("Rechnungsdaten"), QStringLiteral("Informationen zur Rechnung"),
                                  QStringLiteral("Zahlungen"), QStringLiteral("Kostentraegerbuchungen")}));
     EXPECT_EQ(ui.waitTexts, QStringList({QStringLiteral("Bitte warten...")}));
