@@ -2,11 +2,14 @@
 #include "core/Startup.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestInstallation.h"
+#include "journal/InvoiceItem.h"
+#include "journal/JournalDB.h"
 #include "ui/InvoiceEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/PrepareForm.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -82,6 +85,56 @@ TEST_F(MainWindowTest, TaggedControlsTakeTheSchemeColoursAndModeZeroCentresTheCl
     } else {
         EXPECT_EQ(ReferenceRect(), QRect(area.topLeft(), QSize(1024, 690)));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two invoices in the journal of the test installation's tenant.
+void writeTwoInvoices(const TestInstallation& installation) {
+    TERechnungsjournalDB journal;
+    ASSERT_EQ(journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"))), 0);
+    for (const char* number : {"ER-1", "ER-2"}) {
+        TERechnungsjournalItem item;
+        item.rnr = QString::fromLatin1(number);
+        item.fremdbelegnr = QStringLiteral("F-") + item.rnr;
+        item.rdatum = item.vdatum = item.rfaellig = DayNumberFromDate(QDate(2026, 3, 2));
+        ASSERT_EQ(journal.Save(item), 0);
+    }
+}
+
+QString storedDocumentNumber(const TestInstallation& installation, const QString& number) {
+    TERechnungsjournalDB journal;
+    journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/")));
+    TERechnungsjournalItem item;
+    item.rnr = number;
+    journal.Load(item);
+    return item.fremdbelegnr;
+}
+
+TEST_F(MainWindowTest, PageDownSavesTheEditedInvoiceBeforeMovingOn) {
+    writeTwoInvoices(installation);
+    TKWM00607Form1 window;
+    ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+
+    auto* documentNo = window.findChild<QLineEdit*>(QStringLiteral("RechnungNr"));
+    ASSERT_NE(documentNo, nullptr);
+    documentNo->setFocus();
+    documentNo->selectAll();
+    QTest::keyClicks(documentNo, QStringLiteral("RG-4711"));
+    EXPECT_TRUE(window.editor()->IsModified());
+    QTest::keyClick(documentNo, Qt::Key_PageDown);
+
+    EXPECT_EQ(storedDocumentNumber(installation, QStringLiteral("ER-1")), QStringLiteral("RG-4711"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-2"); }));
+    window.close();
+    EXPECT_TRUE(ReadAll(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI")))
+                    .contains("LastSelRechnung=ER-2"));
 }
 
 }  // namespace
