@@ -94,7 +94,8 @@ TEST_F(InvoiceEditorSupplier, PaymentWaysComeFromTheSupplierAddressWhenTheListDr
 TEST_F(InvoiceEditorSupplier, TermsFromTheAddressReplaceTheInvoiceTerms) {
     QList<QAction*> entries = data().terms->actions();
     ASSERT_EQ(entries.size(), 5);
-    EXPECT_EQ(entries[4]->text(), QStringLiteral("Zahlungsbedingungen aus Adressenstamm uebernehmen"));
+    EXPECT_EQ(entries[4]->text(),
+              QStringLiteral("Zahlungsbedingungen aus Adressenstamm uebernehmen"));
     entries[4]->trigger();
     EXPECT_EQ(invoice().zahlungsbedingungen.Count(), 2);
     EXPECT_EQ(data().terms->count(), 2);
