@@ -37,7 +37,7 @@ const QString kTemplates = QStringLiteral("templates");
 const QString kDescriptions = QStringLiteral("descr");
 
 // Calls back when the watched control gains or loses the keyboard focus.
-// Focus lost to a popup or to another window does not count as leaving.
+// Focus moving to or back from a popup or another window does not count.
 class FocusWatcher : public QObject {
 public:
     FocusWatcher(QWidget* control, std::function<void()> entered, std::function<void()> left)
@@ -47,11 +47,11 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && entered_) entered_();
-        if (event->type() == QEvent::FocusOut && left_) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) left_();
-        }
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        const auto& notify = event->type() == QEvent::FocusIn ? entered_ : left_;
+        if (notify) notify();
         return false;
     }
 
@@ -86,7 +86,14 @@ TInvoiceEditor::TInvoiceEditor(TERechnungsjournalDB& db, TERechnungsJConfig& con
     ShowInvoice();
 }
 
-TInvoiceEditor::~TInvoiceEditor() { payments_->ShowInvoice(nullptr); }
+// The focus leaves the controls while they are still whole: the type-ahead list
+// and the leave handlers read the edit they watch.
+TInvoiceEditor::~TInvoiceEditor() {
+    ready_ = false;
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    payments_->ShowInvoice(nullptr);
+}
 
 void TInvoiceEditor::buildTabs() {
     dataTab_ = new TInvoiceDataTab(this);

@@ -68,8 +68,9 @@ TEST_F(InvoiceEditorCommands, ASaveWithoutTheLockKeepsTheInvoiceModifiedAndSaysS
         press(data().documentNo, Qt::Key_S, Qt::ControlModifier);
 
         EXPECT_TRUE(editor->IsModified());
-        EXPECT_EQ(messageTexts(),
-                  QStringList{QStringLiteral("Die Rechnung \"2024-00001\" wurde nicht gespeichert.")});
+        EXPECT_EQ(
+            messageTexts(),
+            QStringList{QStringLiteral("Die Rechnung \"2024-00001\" wurde nicht gespeichert.")});
         EXPECT_EQ(stored(QStringLiteral("2024-00001"))->fremdbelegnr, QStringLiteral("R-4711"));
         EXPECT_FALSE(editor->SaveIfModified());
         holder.release();
@@ -184,12 +185,14 @@ TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog)
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* notice = qobject_cast<DesktopNotice*>(widget); notice && notice->isVisible())
             for (QLabel* label : notice->findChildren<QLabel*>()) notices << label->text();
-    EXPECT_TRUE(notices.contains(QStringLiteral("Diese Rechnung ist beglichen."))) << notices.join('|').toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("Diese Rechnung ist beglichen.")))
+        << notices.join('|').toStdString();
 
     editor->LoadInvoice(QStringLiteral("2024-00002"));
     editor->setCurrentIndex(0);
     press(data().documentNo, Qt::Key_F8);
-    EXPECT_NE(editor->PaymentFrame().PaymentDialog(), nullptr) << "an overpaid invoice still opens it";
+    EXPECT_NE(editor->PaymentFrame().PaymentDialog(), nullptr)
+        << "an overpaid invoice still opens it";
     editor->PaymentFrame().PaymentDialog()->reject();
 }
 

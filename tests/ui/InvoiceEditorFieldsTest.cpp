@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include "InvoiceEditorTestSupport.h"
+#include "ui/InvoiceCostCarrierTab.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/PaymentTermList.h"
@@ -62,8 +65,9 @@ TEST_F(InvoiceEditorFields, ShowingAnInvoiceFillsEveryControlAndNeverMarks) {
     EXPECT_EQ(data().net->text(), QStringLiteral("100,00"));
     ASSERT_EQ(data().vatRows->count(), 1);
     EXPECT_EQ(data().vatRows->item(0)->text(), QStringLiteral("19,00 EUR (19%) auf Netto 100,00"));
-    EXPECT_EQ(data().statusLine->text(), QStringLiteral("Angelegt am 10.01.2024 12:00:00 von BERT.\n"
-                                                        "Geaendert am 10.01.2024 12:00:00 von BERT."));
+    EXPECT_EQ(data().statusLine->text(),
+              QStringLiteral("Angelegt am 10.01.2024 12:00:00 von BERT.\n"
+                             "Geaendert am 10.01.2024 12:00:00 von BERT."));
     EXPECT_EQ(info().entryDate->text(), QStringLiteral("10.01.2024"));
     EXPECT_EQ(info().marks->count(), 1);
     EXPECT_EQ(info().remarks->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
@@ -191,6 +195,37 @@ TEST_F(InvoiceEditorFields, LeavingTheInvoiceDateSetsValueAndDueDateFromTheTerms
     EXPECT_EQ(invoice().vdatum, invoice().rdatum);
     EXPECT_EQ(FormatDate(invoice().rfaellig), QStringLiteral("31.03.2024"));
     EXPECT_EQ(editor->LastInvoiceDate(), invoice().rdatum);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InvoiceEditorFields, CostCarrierTabListsTheInvoiceRowsWithTheirSums) {
+    store(sampleInvoice(QStringLiteral("2024-00001")));
+    store(sampleInvoice(QStringLiteral("2024-00002")));
+    for (const char* number : {"2024-00001", "2024-00001", "2024-00002"}) {
+        TSplitbuchung split;
+        split.rgnr = QLatin1String(number);
+        split.projektref = QStringLiteral("A-100");
+        split.menge = 2;
+        split.ep = Currency::fromCents(2000);
+        db.AddSplit(split);
+    }
+    build();
+    editor->LoadInvoice(QStringLiteral("2024-00001"));
+    TInvoiceCostCarrierTab& tab = editor->CostCarrierTab();
+    EXPECT_EQ(tab.grid->rowCount(), 2);
+    EXPECT_EQ(tab.grid->item(0, 3)->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(tab.bookingsSum->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(tab.netAmount->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(tab.difference->text(), QStringLiteral("20,00"));
+    for (QAction* command : tab.grid->actions()) EXPECT_FALSE(command->isEnabled());
+
+    TypeInto(data().gross, QStringLiteral("129,00"));
+    EXPECT_EQ(tab.difference->text(), QStringLiteral("30,00"));
+    editor->LoadInvoice(QString());
+    EXPECT_EQ(tab.grid->rowCount(), 0);
 }
 
 }  // namespace

@@ -75,14 +75,14 @@ protected:
         SystemSettings()->VatNormal = 19;
         EXPECT_EQ(db.Open(folder.file(QStringLiteral("ERECHNUNGEN/"))), 0);
         addresses.OpenTables(addressDir(), false, false);
-        config.gegenkonto = QStringList{QStringLiteral("3400 Wareneingang 19 %"),
-                                        QStringLiteral("4400 Wareneingang"),
-                                        QStringLiteral("4980 Betriebsbedarf")};
+        config.gegenkonto =
+            QStringList{QStringLiteral("3400 Wareneingang 19 %"),
+                        QStringLiteral("4400 Wareneingang"), QStringLiteral("4980 Betriebsbedarf")};
         config.belegarten = QStringList{QStringLiteral("Rechnung"), QStringLiteral("Gutschrift")};
         config.kostenart = QStringList{QStringLiteral("Material")};
         config.status = QStringList{QStringLiteral("offen"), QStringLiteral("geprueft")};
-        config.kz = QStringList{QStringLiteral("Eilt"), QStringLiteral(" "),
-                                QStringLiteral("Skonto")};
+        config.kz =
+            QStringList{QStringLiteral("Eilt"), QStringLiteral(" "), QStringLiteral("Skonto")};
     }
     ~InvoiceEditorFixture() override {
         editor.reset();
@@ -116,10 +116,10 @@ protected:
     void build() {
         pool = std::make_unique<TCustomerAddressPool>(addressDir());
         editor = std::make_unique<TInvoiceEditor>(db, config, *pool, ini);
-        editor->SetJournalChanged([this](TInvoiceEditor::JournalChange change,
-                                         const QString& number) {
-            changes << QStringLiteral("%1 %2").arg(static_cast<int>(change)).arg(number);
-        });
+        editor->SetJournalChanged(
+            [this](TInvoiceEditor::JournalChange change, const QString& number) {
+                changes << QStringLiteral("%1 %2").arg(static_cast<int>(change)).arg(number);
+            });
         editor->resize(1000, 560);
         editor->show();
         editor->activateWindow();
