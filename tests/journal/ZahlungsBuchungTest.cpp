@@ -59,7 +59,7 @@ TEST(ZahlungsBuchung, aRepeatedRateIsMergedIntoOneRow) {
     TZahlungsBuchung booking;
     booking.gewaehr = cents(1785);
     booking.DistributeVAT(invoice, false, cents(17850));
-    // parts 11.90 and 5.95 -> nets 10.00 and 5.00
+    // shares of 11.90 and 5.95 -> nets 10.00 and 5.00
     expectRows(booking.gewaehrMwSt, {{19, 1500, 285}});
 }
 
