@@ -62,7 +62,7 @@ TKWM00607Form4::TKWM00607Form4(TERechnungsjournalItemObjectList& result, bool si
                 &TKWM00607Form4::addSelectedInvoice);
     }
     showMemory();
-    resize(1020, single_ ? 480 : 640);
+    resize(1050, single_ ? 480 : 640);
 }
 
 TKWM00607Form4::~TKWM00607Form4() = default;

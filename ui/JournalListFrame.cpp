@@ -1,7 +1,6 @@
 #include "ui/JournalListFrame.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "journal/JournalDB.h"
+#include "ui/InvoiceWaitCursor.h"
 #include "ui/JournalListModel.h"
 
 namespace kwm {
@@ -28,7 +28,7 @@ namespace {
 constexpr int kTickMs = 100;
 constexpr int kSettleMs = 300;
 constexpr int kGoToMaxLength = 20;
-constexpr int kDefaultWidths[JournalListModel::ColumnCount] = {110, 120, 80, 80, 240, 90, 130, 130};
+constexpr int kDefaultWidths[JournalListModel::ColumnCount] = {140, 120, 80, 80, 240, 90, 130, 130};
 
 // Turns every letter into a capital as it is typed.
 class CapitalsValidator : public QValidator {
@@ -38,15 +38,6 @@ public:
         input = input.toUpper();
         return Acceptable;
     }
-};
-
-// The hourglass while the journal searches.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 }  // namespace
@@ -310,7 +301,7 @@ void TERechnungsjournalFrame1::showSortIndicator() {
 
 void TERechnungsjournalFrame1::goTo(const QString& text) {
     if (!open_) return;
-    const BusyCursor busy;
+    const InvoiceWaitCursor busy;
     if (supplierDocNo_->isChecked())
         journal_->GoToSupplierDocNo(text);
     else
@@ -319,7 +310,7 @@ void TERechnungsjournalFrame1::goTo(const QString& text) {
 
 void TERechnungsjournalFrame1::startSearch() {
     if (!open_) return;
-    const BusyCursor busy;
+    const InvoiceWaitCursor busy;
     changeRows([this] { journal_->SetSearchText(searchEdit_->text().trimmed()); });
     endSearch_->setEnabled(true);
 }

@@ -35,7 +35,7 @@ public:
     };
     static constexpr int PageSize = 250;
     static constexpr int MaxPages = 8;
-    static constexpr int FetchPages = 2;
+    static constexpr int FetchPages = 1;
 
     explicit JournalListModel(TERechnungsjournalDB& journal, QObject* parent = nullptr);
 
