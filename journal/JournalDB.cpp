@@ -123,6 +123,10 @@ int TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {
     try {
         item.rnr = WideUpperCase(item.rnr);
         if (!Locate(item.rnr)) return 1;
+        // Another process may have changed or deleted the row since the cursor
+        // read it: load what is stored now, never the cursor's old copy.
+        cursor_->Refresh();
+        if (CurrentNumber() != item.rnr) return 1;
         LoadFromRow(item);
         return 0;
     } catch (const std::exception& error) {
