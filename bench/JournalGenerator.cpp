@@ -80,7 +80,11 @@ QString GeneratedJournalFolder(int invoices) {
     const QString base = qEnvironmentVariable("KWM_BENCH_DATA", QDir::tempPath());
     const QString folder = base + QStringLiteral("/kwm-bench-journal-%1/").arg(invoices);
     const QString marker = folder + QStringLiteral("COMPLETE");
-    if (QFile::exists(marker)) return folder;
+    if (QFile::exists(marker)) {
+        TERechnungsjournalDB existing;  // a journal made by an older version is upgraded here
+        if (existing.Open(folder) != 0) throw std::runtime_error("journal cannot be opened");
+        return folder;
+    }
     QDir(folder).removeRecursively();
     TERechnungsjournalDB fresh;
     if (fresh.Open(folder) != 0) throw std::runtime_error("journal cannot be created");

@@ -9,6 +9,7 @@
 #include "core/XmlEscape.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalDBText.h"
+#include "journal/JournalSearchIndex.h"
 
 namespace kwm {
 
@@ -98,12 +99,7 @@ int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
             insert.exec();
             rowId = Database->lastInsertRowId();
         }
-        Database
-            ->prepare(QStringLiteral(
-                "INSERT OR REPLACE INTO ERGJOURNALSUCHE (rowid, SUCHTEXT) VALUES (?, ?)"))
-            .bind(1, rowId)
-            .bind(2, journalrow::SearchText(values))
-            .exec();
+        writeSearchText(rowId, journalrow::SearchText(values));
         transaction.commit();
         cursor_->MoveSilently(rowId);
         JournalTable().Refresh();
@@ -112,6 +108,22 @@ int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
         reportFailure(error);
         return -1;
     }
+}
+
+// Updates or inserts explicitly: a replacing insert would bypass the trigger
+// that takes the old text out of the search index.
+void TERechnungsjournalDB::writeSearchText(std::int64_t rowId, const QString& text) {
+    const int updated =
+        Database->prepare(QStringLiteral("UPDATE ERGJOURNALSUCHE SET SUCHTEXT = ? WHERE rowid = ?"))
+            .bind(1, text)
+            .bind(2, rowId)
+            .exec();
+    if (updated == 0)
+        Database
+            ->prepare(QStringLiteral("INSERT INTO ERGJOURNALSUCHE (rowid, SUCHTEXT) VALUES (?, ?)"))
+            .bind(1, rowId)
+            .bind(2, text)
+            .exec();
 }
 
 void TERechnungsjournalDB::LoadFromRow(TERechnungsjournalItem& item) const {
@@ -293,23 +305,35 @@ void TERechnungsjournalDB::SetSearchText(const QString& text) {
     }
 }
 
+// Every word must occur in the row's search text. With the trigram index only
+// the rows holding every three-character piece of the words are tested; the
+// unary plus keeps SQLite walking the list's index in order instead of sorting
+// all candidates for every page.
 void TERechnungsjournalDB::updateSearchFilter() {
     if (searchWords_.isEmpty()) {
         cursor_->SetFilter({});
         return;
     }
-    QStringList tests;
     QVariantList values;
+    const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
+    QString candidates;
+    if (!trigrams.isEmpty()) {
+        candidates = QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
+                         .arg(searchindex::kTable);
+        values << trigrams;
+    }
+    QStringList tests;
     for (const QString& word : searchWords_) {
         tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
         values << word;
     }
     const QString words = tests.join(QStringLiteral(" AND "));
-    cursor_->SetFilter({QStringLiteral("EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
-                                       "s.rowid = ERGJOURNAL.rowid AND %1)")
-                            .arg(words),
-                        values,
-                        QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + words});
+    cursor_->SetFilter(
+        {(candidates.isEmpty() ? QString() : QStringLiteral("+ERGJOURNAL.") + candidates) +
+             QStringLiteral("EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
+                            "s.rowid = ERGJOURNAL.rowid AND %1)")
+                 .arg(words),
+         values, QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + candidates + words});
 }
 
 QString TERechnungsjournalDB::SearchText() const {

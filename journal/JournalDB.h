@@ -16,7 +16,8 @@ namespace kwm {
 // cost-carrier rows). The journal list drives `Cursor()`: its active index
 // ("001" to "005"), the word filter and the before/after-move notifications.
 // The word filter runs in SQL over ERGJOURNALSUCHE, an upper-cased search text
-// per invoice that every save maintains in the same transaction.
+// per invoice that every save maintains in the same transaction, narrowed
+// first through the trigram index over those texts.
 class TERechnungsjournalDB : public TDatabaseMapper {
 public:
     TERechnungsjournalDB();
@@ -78,8 +79,10 @@ private:
     void reportFailure(const std::exception& error) const;
     void updateSearchFilter();
     void synchronizeSearchTable();
+    void writeSearchText(std::int64_t rowId, const QString& text);
 
     QStringList searchWords_;  // upper-cased and escaped
+    bool searchIndexed_ = false;
     QString selectedSplits_;   // invoice number of the selected split rows; empty: all
     std::unique_ptr<TDatabaseCursor> cursor_;
     std::unique_ptr<TDatabaseCursor> splitCursor_;

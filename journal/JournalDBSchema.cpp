@@ -1,6 +1,7 @@
 #include "core/Protocol.h"
 #include "journal/JournalDB.h"
 #include "journal/JournalDBRow.h"
+#include "journal/JournalSearchIndex.h"
 
 namespace kwm {
 
@@ -94,6 +95,7 @@ void TERechnungsjournalDB::AlterTables() {
     added = addMissingBefore(fields, "BESCHREIBUNG", 255, "AUFTRAGSREF") || added;
     added = addMissingBefore(fields, "ARTIKELGRUPPE", 20, "AUFTRAGSREF") || added;
     if (added) splits.AlterTable();
+    searchIndexed_ = searchindex::Ensure(*Database);
     synchronizeSearchTable();
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kwm {
+
+class SqliteDatabase;
+
+// A trigram index over the search texts of ERGJOURNALSUCHE (SQLite FTS5), so
+// that a word search reads only the invoices that can hold every word instead
+// of every search text of the journal. The index holds no copy of the texts
+// and no positions; the exact test stays with the search text itself.
+namespace searchindex {
+
+extern const QString kTable;
+
+// Creates the index and the triggers that keep it in step with
+// ERGJOURNALSUCHE, and fills it from the search texts, all in one transaction.
+// Does nothing when the index exists; false when it cannot exist (read-only).
+bool Ensure(SqliteDatabase& db);
+
+// The index query for upper-cased search words: every three-character piece of
+// every word must occur. Empty when no word is long enough to narrow anything.
+QString TrigramQuery(const QStringList& words);
+
+}  // namespace searchindex
+}  // namespace kwm

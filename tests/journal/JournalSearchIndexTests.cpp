@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "core/SqliteDatabase.h"
+#include "helpers/JournalSamples.h"
+#include "journal/JournalDB.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TestFolders.h"
+
+using namespace kwm;
+using kwm::test::RecordingUserInterface;
+using kwm::test::SampleInvoice;
+using kwm::test::TestFolder;
+
+namespace {
+
+QStringList visibleNumbers(TERechnungsjournalDB& db) {
+    QStringList numbers;
+    for (bool row = db.Cursor().First(); row; row = db.Cursor().Next())
+        numbers << db.CurrentNumber();
+    return numbers;
+}
+
+void save(TERechnungsjournalDB& db, const QString& number, const QString& supplierText,
+          const QString& info = {}) {
+    auto item = SampleInvoice(number, QStringLiteral("L-1"), supplierText);
+    item->info = info;
+    ASSERT_EQ(db.Save(*item), 0) << number.toStdString();
+}
+
+// FTS5 compares the index with the search texts and fails on any difference.
+void expectIndexInStep(SqliteDatabase& db) {
+    EXPECT_NO_THROW(db.exec(QStringLiteral(
+        "INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rank) VALUES ('integrity-check', 1)")));
+}
+
+int indexRows(SqliteDatabase& db) {
+    auto query = db.prepare(QStringLiteral(
+        "SELECT count(*) FROM ERGJOURNALSUCHINDEX WHERE ERGJOURNALSUCHINDEX MATCH '\"RE-\"'"));
+    return query.step() ? static_cast<int>(query.columnInt64(0)) : -1;
+}
+
+class JournalSearchIndex : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(db.Open(folder.path()), 0); }
+
+    TestFolder folder;
+    RecordingUserInterface ui;
+    TERechnungsjournalDB db;
+};
+
+}  // namespace
+
+// The index only narrows the rows to test; what is found is decided by the
+// words themselves, short ones and markup characters included.
+TEST_F(JournalSearchIndex, FindsExactlyTheRowsHoldingEveryWord) {
+    save(db, QStringLiteral("RE-1"), QStringLiteral("Müller & Söhne"), QStringLiteral("Zement"));
+    save(db, QStringLiteral("RE-2"), QStringLiteral("Bäcker \"Nord\""), QStringLiteral("Straße 5"));
+    save(db, QStringLiteral("RE-3"), QStringLiteral("Schmidt"), QStringLiteral("Emoji 😀AB geprüft"));
+    save(db, QStringLiteral("RE-4"), QStringLiteral("Müllerei"), QStringLiteral("Zementsack"));
+    const struct {
+        const char* words;
+        QStringList found;
+    } cases[] = {
+        {"müller", {"RE-1", "RE-4"}},
+        {"müller zement", {"RE-1", "RE-4"}},
+        {"zementsack", {"RE-4"}},
+        {"& söhne", {"RE-1"}},
+        {"\"nord\"", {"RE-2"}},
+        {"straße", {"RE-2"}},
+        {"😀ab", {"RE-3"}},
+        {"re-3 geprüft", {"RE-3"}},
+        {"ü", {"RE-1", "RE-3", "RE-4"}},
+        {"re", {"RE-1", "RE-2", "RE-3", "RE-4"}},
+        {"müller schmidt", {}},
+        {"mülle", {"RE-1", "RE-4"}},
+        {"llermüller", {}},
+    };
+    for (const auto& c : cases) {
+        db.SetSearchText(QString::fromUtf8(c.words));
+        EXPECT_EQ(visibleNumbers(db), c.found) << c.words;
+        EXPECT_EQ(db.RecordCount(), c.found.size()) << c.words;
+    }
+}
+
+TEST_F(JournalSearchIndex, FollowsEverySaveAndDelete) {
+    save(db, QStringLiteral("RE-1"), QStringLiteral("Alpha"));
+    save(db, QStringLiteral("RE-2"), QStringLiteral("Alpha"));
+    save(db, QStringLiteral("RE-1"), QStringLiteral("Gamma"));
+    ASSERT_EQ(db.Delete(QStringLiteral("RE-2")), 0);
+    save(db, QStringLiteral("RE-3"), QStringLiteral("Gamma"));
+
+    db.SetSearchText(QStringLiteral("alpha"));
+    EXPECT_EQ(visibleNumbers(db), QStringList{});
+    db.SetSearchText(QStringLiteral("gamma"));
+    EXPECT_EQ(visibleNumbers(db), (QStringList{"RE-1", "RE-3"}));
+    expectIndexInStep(*db.Database);
+    EXPECT_EQ(indexRows(*db.Database), 2);
+}
+
+// A journal written before the index existed gets it, filled, when it is opened.
+TEST(JournalSearchIndexUpgrade, JournalWithoutIndexIsIndexedOnOpening) {
+    TestFolder folder;
+    RecordingUserInterface ui;
+    {
+        TERechnungsjournalDB db;
+        ASSERT_EQ(db.Open(folder.path()), 0);
+        save(db, QStringLiteral("RE-1"), QStringLiteral("Köhler Fracht"));
+        save(db, QStringLiteral("RE-2"), QStringLiteral("Weber"));
+        db.Database->exec(QStringLiteral(
+            "DROP TRIGGER ERGJOURNALSUCHE_AI; DROP TRIGGER ERGJOURNALSUCHE_AD; "
+            "DROP TRIGGER ERGJOURNALSUCHE_AU; DROP TABLE ERGJOURNALSUCHINDEX"));
+    }
+    TERechnungsjournalDB db;
+    ASSERT_EQ(db.Open(folder.path()), 0);
+    expectIndexInStep(*db.Database);
+    EXPECT_EQ(indexRows(*db.Database), 2);
+    db.SetSearchText(QStringLiteral("köhler"));
+    EXPECT_EQ(visibleNumbers(db), QStringList{"RE-1"});
+    EXPECT_TRUE(ui.messages.empty());
+}
