@@ -1,24 +1,14 @@
 #include "journal/InvoiceItem.h"
 
-#include <QRegularExpression>
-
 #include "core/XmlEscape.h"
 #include "core/XmlNumbers.h"
+#include "journal/JournalDBText.h"
 
 namespace kwm {
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-
-// The lines of a text as a string list reads them: a break at CR LF, CR or LF,
-// a final line break giving no extra empty line.
-QStringList textLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
 
 QString attribute(const char* name, const QString& value) {
     return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
@@ -226,7 +216,7 @@ void TERechnungsjournalItem::Characters(QStringView text) {
 void TERechnungsjournalItem::EndElement(const QString& name) {
     CurrentElement.clear();
     textTarget_ = nullptr;
-    if (name == QLatin1String("kz")) kz = textLines(ValueBuffer.DataString());
+    if (name == QLatin1String("kz")) kz = TextLines(ValueBuffer.DataString());
     if (name == QLatin1String("rgref")) currentReference_ = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/CommaText.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/Translate.h"
@@ -200,8 +201,7 @@ void TInvoiceEditor::connectInfoFields() {
 }
 
 void TInvoiceEditor::ReadSettings() {
-    descriptionPresets_ = programIni_.readString(kTemplates, kDescriptions)
-                              .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    descriptionPresets_ = FromCommaText(programIni_.readString(kTemplates, kDescriptions));
     dataTab_->description->blockSignals(true);
     dataTab_->description->clear();
     dataTab_->description->addItems(descriptionPresets_);
@@ -212,7 +212,7 @@ void TInvoiceEditor::ReadSettings() {
 }
 
 void TInvoiceEditor::WriteSettings() {
-    programIni_.writeString(kTemplates, kDescriptions, descriptionPresets_.join(QLatin1Char(',')));
+    programIni_.writeString(kTemplates, kDescriptions, CommaText(descriptionPresets_));
     editOrder_->writeSettings(programIni_);
     payments_->WriteSettings(programIni_);
 }

@@ -144,6 +144,16 @@ TEST_F(AutoCompleteControlTest, LeavingRemovesAnUnknownTextButKeepsAKnownNumber)
     EXPECT_EQ(supplier->text(), QStringLiteral("K10001"));
 }
 
+// The focus leaves a focused edit while it is being destroyed; the control
+// must not read or change it then (the sanitizer build aborts on such a call).
+TEST_F(AutoCompleteControlTest, DestroyingTheFocusedEditLeavesItAlone) {
+    QTest::keyClicks(supplier, QStringLiteral("L1000"));
+    ASSERT_TRUE(supplier->hasFocus());
+    delete supplier;
+    supplier = nullptr;
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 TEST_F(AutoCompleteControlTest, SwitchingToAnotherWindowKeepsTheTypedText) {
     QTest::keyClicks(supplier, QStringLiteral("Muel"));
     QWidget other;

@@ -229,3 +229,15 @@ TEST_F(InvoiceEditorFields, CostCarrierTabListsTheInvoiceRowsWithTheirSums) {
 }
 
 }  // namespace
+
+TEST_F(InvoiceEditorFields, DescriptionPresetsWithBlanksAndCommasSurviveARestart) {
+    const QString stored = QStringLiteral("\"Lieferung Zement\",\"Schrauben, Dübel\",Miete");
+    ini.writeString(QStringLiteral("templates"), QStringLiteral("descr"), stored);
+    build();
+    editor->ReadSettings();
+    QStringList shown;
+    for (int i = 0; i < data().description->count(); ++i) shown << data().description->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"Lieferung Zement", "Schrauben, Dübel", "Miete"}));
+    editor->WriteSettings();
+    EXPECT_EQ(ini.readString(QStringLiteral("templates"), QStringLiteral("descr")), stored);
+}

@@ -68,7 +68,9 @@ bool TAutoCompleteControl::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress)
         return editKeyPressed(static_cast<QKeyEvent*>(event)->key());
-    if (event->type() == QEvent::FocusOut) {
+    // While the edit is being destroyed it is no longer a line edit; the focus
+    // leaving it then is no choice of the user.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
         // Opening the list or switching to another program does not leave the edit.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
