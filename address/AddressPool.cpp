@@ -46,9 +46,9 @@ TCustomerAddress* TCustomerAddressPool::Get(const QString& id, bool reload) {
     TCustomerAddress* address = lookup(id, reload);
     QSet<QString> visited{id};
     while (address && !address->idweiterl.isEmpty() && !visited.contains(address->idweiterl)) {
-        Protocol(plInformation,
-                 FormatText(Tr("Die Adresse \"%s\" wird auf Adresse \"%s\" weitergeleitet."),
-                            {address->id, address->idweiterl}));
+        ProtocolLogOnly(plInformation,
+                        FormatText(Tr("Die Adresse \"%s\" wird auf Adresse \"%s\" weitergeleitet."),
+                                   {address->id, address->idweiterl}));
         visited.insert(address->idweiterl);
         address = lookup(address->idweiterl, reload);
     }

@@ -4,6 +4,7 @@
 #include "core/Translate.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QObject>
 
@@ -88,6 +89,10 @@ void Protocol(std::uint8_t level, const QString& message, const std::exception* 
 void Protocol(std::uint8_t level, const QString& message, const std::exception& exception,
               const QObject* sender) {
     Protocol(level, message, &exception, sender);
+}
+
+void ProtocolLogOnly(std::uint8_t level, const QString& message) {
+    qInfo().noquote() << LevelPrefix(level) + message;
 }
 
 QString LevelPrefix(std::uint8_t level) {

@@ -31,6 +31,11 @@ void Protocol(std::uint8_t level, const QString& message, const std::exception* 
 void Protocol(std::uint8_t level, const QString& message, const std::exception& exception,
               const QObject* sender = nullptr);
 
+// Records an event that needs no attention (such as a followed address
+// forward) in the program's diagnostic output, one line with the severity's
+// print prefix; shows nothing.
+void ProtocolLogOnly(std::uint8_t level, const QString& message);
+
 // The 18-character print prefix of a severity.
 QString LevelPrefix(std::uint8_t level);
 

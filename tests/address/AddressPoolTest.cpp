@@ -34,13 +34,20 @@ protected:
         insert.bind(5, xml).bind(6, QStringLiteral("Kz1\r\nKz2"));
         insert.exec();
     }
-    QStringList informationLines() const {
-        QStringList lines;
-        for (const auto& message : ui.messages)
-            lines << message.text.section(QLatin1Char('\n'), 0, 0);
-        return lines;
-    }
+    // The diagnostic lines written since the test began.
+    QStringList informationLines() const { return logged; }
 
+    static void capture(QtMsgType, const QMessageLogContext&, const QString& line) {
+        logged << line;
+    }
+    void SetUp() override {
+        logged.clear();
+        previousHandler = qInstallMessageHandler(&AddressTable::capture);
+    }
+    void TearDown() override { qInstallMessageHandler(previousHandler); }
+
+    static inline QStringList logged;
+    QtMessageHandler previousHandler = nullptr;
     RecordingUserInterface ui;
     TestFolder folder;
     TDBAdress writer;
@@ -125,9 +132,11 @@ TEST_F(AddressTable, AForwardedAddressYieldsItsTargetWithOneLinePerForward) {
     EXPECT_EQ(address->id, QStringLiteral("C"));
     EXPECT_EQ(
         informationLines(),
-        QStringList({QStringLiteral("Die Adresse \"A\" wird auf Adresse \"B\" weitergeleitet."),
-                     QStringLiteral("Die Adresse \"B\" wird auf Adresse \"C\" weitergeleitet.")}));
-    EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtInformation);
+        QStringList({QStringLiteral("          INFO    Die Adresse \"A\" wird auf Adresse \"B\" "
+                                    "weitergeleitet."),
+                     QStringLiteral("          INFO    Die Adresse \"B\" wird auf Adresse \"C\" "
+                                    "weitergeleitet.")}));
+    EXPECT_TRUE(ui.messages.empty()) << "forwarding is logged, never shown in a dialog";
 }
 
 TEST_F(AddressTable, AForwardingCycleStopsAtTheLastAddressBeforeTheRepeat) {
