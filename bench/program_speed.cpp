@@ -170,6 +170,14 @@ int main(int argc, char** argv) {
     timed("Page Down x 20 in the found rows", shown, [&] {
         for (int i = 0; i < 20; ++i) QTest::keyClick(list.Grid(), Qt::Key_PageDown);
     });
+    // A word found in a third of the journal, searched while standing on its last invoice.
+    QTest::keyClick(list.Grid(), Qt::Key_End, Qt::ControlModifier);
+    search->setText(QStringLiteral("gmbh"));
+    timed("word search \"gmbh\" from the last row", shown,
+          [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });
+    timed("Ctrl+End: jump to the last found row", shown,
+          [&] { QTest::keyClick(list.Grid(), Qt::Key_End, Qt::ControlModifier); });
+    std::printf("%-46s %9d rows\n", "  found", list.Model()->rowCount());
     search->setText(QStringLiteral("rückfrage köhler fracht"));
     timed("word search \"rückfrage köhler fracht\"", shown,
           [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });

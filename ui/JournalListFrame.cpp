@@ -28,7 +28,7 @@ namespace {
 constexpr int kTickMs = 100;
 constexpr int kSettleMs = 300;
 constexpr int kGoToMaxLength = 20;
-constexpr int kDefaultWidths[JournalListModel::ColumnCount] = {140, 120, 80, 80, 240, 90, 130, 130};
+constexpr int kDefaultWidths[JournalListModel::ColumnCount] = {130, 115, 80, 80, 170, 80, 120, 120};
 
 // Turns every letter into a capital as it is typed.
 class CapitalsValidator : public QValidator {
@@ -311,7 +311,12 @@ void TERechnungsjournalFrame1::goTo(const QString& text) {
 void TERechnungsjournalFrame1::startSearch() {
     if (!open_) return;
     const InvoiceWaitCursor busy;
-    changeRows([this] { journal_->SetSearchText(searchEdit_->text().trimmed()); });
+    // The found rows are shown from the first: counting the rows up to an
+    // invoice deep in a large journal would keep the user waiting.
+    changeRows([this] {
+        journal_->SetSearchText(searchEdit_->text().trimmed());
+        journal_->Cursor().First();
+    });
     endSearch_->setEnabled(true);
 }
 

@@ -11,7 +11,8 @@
 // KWM00607 <tenant> <user> [-SR <invoice number>]
 // With KWM_UNATTENDED=1 every message goes to standard error, every question
 // takes its default answer, and the window closes as soon as it has started.
-// With KWM_SCREENSHOT=<file.png> the started window is saved as a picture and closed.
+// With KWM_SCREENSHOT=<file.png> the started window is saved as a picture and closed
+// a second after start, when the first invoice has been loaded.
 int main(int argc, char* argv[]) {
     kwm::KwmApplication app(argc, argv);
     kwm::ApplyGermanFormats();
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
             window.show();
             const QString screenshot = qEnvironmentVariable("KWM_SCREENSHOT");
             if (!screenshot.isEmpty())
-                QTimer::singleShot(300, &window, [&window, screenshot] {
+                QTimer::singleShot(1000, &window, [&window, screenshot] {
                     window.grab().save(screenshot);
                     window.close();
                 });

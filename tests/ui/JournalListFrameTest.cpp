@@ -148,7 +148,10 @@ TEST_F(JournalListFrame, EndingTheSearchKeepsTheInvoiceSelectedAndEmptiesTheText
     auto* search = child<QLineEdit>("Suchtext");
     auto* endSearch = child<QPushButton>("SucheBeenden");
     EXPECT_FALSE(endSearch->isEnabled());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(frame->Grid(), Qt::Key_Down);
+    ASSERT_EQ(SelectedNumber(*frame), QStringLiteral("RE-4"));
     // Every word must occur: "ller" finds the three Müller, "gmbh" leaves two of them.
+    // The found rows are shown from the first, even when the selected one is among them.
     TypeInto(search, QStringLiteral("  ller gmbh "));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(ModelNumbers(*frame->Model()), (QStringList{"RE-2", "RE-4"}));
