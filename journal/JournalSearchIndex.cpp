@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "core/DatabaseTable.h"
 #include "core/SqliteDatabase.h"
 #include "core/Translate.h"
 #include "core/UserInterface.h"
@@ -72,6 +73,21 @@ void fill(SqliteDatabase& db) {
     }
 }
 
+// A workstation holding the journal's write lock for long, such as one building
+// this index, is not waited for: searches then scan until the next start.
+std::unique_ptr<SqliteTransaction> beginUnlessLongBusy(SqliteDatabase& db) {
+    db.setBusyTimeout(OpenAttemptBusyTimeoutMs);
+    std::unique_ptr<SqliteTransaction> transaction;
+    try {
+        transaction = std::make_unique<SqliteTransaction>(db);
+    } catch (const SqliteError& error) {
+        db.setBusyTimeout(OperationBusyTimeoutMs);
+        if (!error.busy()) throw;
+    }
+    db.setBusyTimeout(OperationBusyTimeoutMs);
+    return transaction;
+}
+
 QString quotedPiece(const char32_t* piece) {
     QString text = QString::fromUcs4(piece, 3);
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -83,11 +99,12 @@ QString quotedPiece(const char32_t* piece) {
 bool Ensure(SqliteDatabase& db) {
     if (exists(db)) return true;
     if (db.readOnly()) return false;
-    SqliteTransaction transaction(db);
+    const auto transaction = beginUnlessLongBusy(db);
+    if (!transaction) return false;
     if (exists(db)) return true;  // another workstation was quicker
     createIndexAndTriggers(db);
     fill(db);
-    transaction.commit();
+    transaction->commit();
     return true;
 }
 

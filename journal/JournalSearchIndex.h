@@ -17,7 +17,8 @@ extern const QString kTable;
 
 // Creates the index and the triggers that keep it in step with
 // ERGJOURNALSUCHE, and fills it from the search texts, all in one transaction.
-// Does nothing when the index exists; false when it cannot exist (read-only).
+// Does nothing when the index exists; false when it is missing and cannot be
+// made now (read-only, or another workstation holds the write lock for long).
 bool Ensure(SqliteDatabase& db);
 
 // The index query for upper-cased search words: every three-character piece of

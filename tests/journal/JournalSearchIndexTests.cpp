@@ -97,24 +97,50 @@ TEST_F(JournalSearchIndex, FollowsEverySaveAndDelete) {
     EXPECT_EQ(indexRows(*db.Database), 2);
 }
 
+// A journal as written before the index existed.
+void writeJournalWithoutIndex(const QString& folder) {
+    TERechnungsjournalDB db;
+    ASSERT_EQ(db.Open(folder), 0);
+    save(db, QStringLiteral("RE-1"), QStringLiteral("Köhler Fracht"));
+    save(db, QStringLiteral("RE-2"), QStringLiteral("Weber"));
+    db.Database->exec(QStringLiteral(
+        "DROP TRIGGER ERGJOURNALSUCHE_AI; DROP TRIGGER ERGJOURNALSUCHE_AD; "
+        "DROP TRIGGER ERGJOURNALSUCHE_AU; DROP TABLE ERGJOURNALSUCHINDEX"));
+}
+
 // A journal written before the index existed gets it, filled, when it is opened.
 TEST(JournalSearchIndexUpgrade, JournalWithoutIndexIsIndexedOnOpening) {
     TestFolder folder;
     RecordingUserInterface ui;
-    {
-        TERechnungsjournalDB db;
-        ASSERT_EQ(db.Open(folder.path()), 0);
-        save(db, QStringLiteral("RE-1"), QStringLiteral("Köhler Fracht"));
-        save(db, QStringLiteral("RE-2"), QStringLiteral("Weber"));
-        db.Database->exec(QStringLiteral(
-            "DROP TRIGGER ERGJOURNALSUCHE_AI; DROP TRIGGER ERGJOURNALSUCHE_AD; "
-            "DROP TRIGGER ERGJOURNALSUCHE_AU; DROP TABLE ERGJOURNALSUCHINDEX"));
-    }
+    writeJournalWithoutIndex(folder.path());
     TERechnungsjournalDB db;
     ASSERT_EQ(db.Open(folder.path()), 0);
     expectIndexInStep(*db.Database);
     EXPECT_EQ(indexRows(*db.Database), 2);
     db.SetSearchText(QStringLiteral("köhler"));
     EXPECT_EQ(visibleNumbers(db), QStringList{"RE-1"});
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// While another connection holds the write lock, the journal opens without the
+// index and searches by scanning; the next opening builds it.
+TEST(JournalSearchIndexUpgrade, WriteLockHeldElsewhereLeavesTheIndexForLater) {
+    TestFolder folder;
+    RecordingUserInterface ui;
+    writeJournalWithoutIndex(folder.path());
+    SqliteDatabase other(folder.file(QStringLiteral("TABLES.SQLITE")),
+                         SqliteDatabase::OpenMode::ReadWriteCreate);
+    other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    {
+        TERechnungsjournalDB db;
+        ASSERT_EQ(db.Open(folder.path()), 0);
+        db.SetSearchText(QStringLiteral("fracht"));
+        EXPECT_EQ(visibleNumbers(db), QStringList{"RE-1"});
+    }
+    other.exec(QStringLiteral("ROLLBACK"));
+    TERechnungsjournalDB db;
+    ASSERT_EQ(db.Open(folder.path()), 0);
+    expectIndexInStep(*db.Database);
+    EXPECT_EQ(indexRows(*db.Database), 2);
     EXPECT_TRUE(ui.messages.empty());
 }
