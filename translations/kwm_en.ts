@@ -115,5 +115,755 @@
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Datenbankfehler.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message>
+        <source>Kann Verzeichnis nicht anlegen: %s</source>
+        <translation>Cannot create folder: %s</translation>
+    </message>
+    <message>
+        <source>Bitte warten, die Datenbank ist momentan durch den Benutzer &quot;%s&quot; gesperrt.</source>
+        <translation>Please wait, the database is currently locked by user &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%s&quot; kann nicht gelesen werden.</source>
+        <translation>File &quot;%s&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Kann die angegebene Datei nicht finden: %s</source>
+        <translation>Cannot find the given file: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Starten von &quot;%s&quot;.</source>
+        <translation>Error starting &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Beenden von &quot;%s&quot;.</source>
+        <translation>Error when &quot;%s&quot; ended.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Datei &quot;%s&quot;</source>
+        <translation>Faulty file &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist belegt.</source>
+        <translation>The table is in use.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Datenbank.</source>
+        <translation>The file is not a database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankdatei ist beschaedigt.</source>
+        <translation>The database file is damaged.</translation>
+    </message>
+    <message>
+        <source>Der Datentraeger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist schreibgeschuetzt.</source>
+        <translation>The database is read-only.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankdatei kann nicht geoeffnet werden.</source>
+        <translation>The database file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung fuer die Datenbankdatei.</source>
+        <translation>No permission for the database file.</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler in der Datenbankdatei.</source>
+        <translation>Read or write error in the database file.</translation>
+    </message>
+    <message>
+        <source>Der Wert verletzt eine Regel der Tabelle.</source>
+        <translation>The value violates a rule of the table.</translation>
+    </message>
+    <message>
+        <source>Fehler der Datenbank.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message>
+        <source>Verzeichnis &quot;%s&quot; nicht gefunden.</source>
+        <translation>Folder &quot;%s&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%s&quot; nicht gefunden.</source>
+        <translation>File &quot;%s&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Mandant</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Der Benutzer &quot;%s&quot; wurde nicht in der Konfigurationsdatei &quot;%s&quot; gefunden.</source>
+        <translation>User &quot;%s&quot; was not found in the configuration file &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Ihnen wurde der Zugriff zur Anwendung verweigert.</source>
+        <translation>You have been denied access to the application.</translation>
+    </message>
+    <message>
+        <source>Das Benutzerverzeichnis &quot;%s&quot; wurde nicht gefunden.</source>
+        <translation>The user folder &quot;%s&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>XML-Analysefehler.</source>
+        <translation>XML parse error.</translation>
+    </message>
+    <message>
+        <source>Kann Datei &quot;%s&quot; nicht loeschen.</source>
+        <translation>Cannot delete file &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Konnte Rechnung &quot;%s&quot; nicht speichern.</source>
+        <translation>Could not save invoice &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Konnte Datenbank fuer exklusiven Zugriff nicht sperren.</source>
+        <translation>Could not lock the database for exclusive access.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; entspricht nicht den Auswahlkriterien eines Lieferanten (Nummernkreis &quot;%s&quot;, Adressgruppe &quot;%s&quot;).</source>
+        <translation>Address &quot;%s&quot; does not meet the selection criteria of a supplier (number range &quot;%s&quot;, address group &quot;%s&quot;).</translation>
+    </message>
+    <message>
+        <source>Die Rechnung-Nr. &quot;%s&quot; existiert bereits.</source>
+        <translation>Invoice no. &quot;%s&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Interne Nr. &quot;%s&quot; - %s</source>
+        <translation>Internal no. &quot;%s&quot; - %s</translation>
+    </message>
+    <message>
+        <source>Suchindex des Rechnungsjournals wird aufgebaut...</source>
+        <translation>Building the search index of the invoice journal...</translation>
+    </message>
+    <message>
+        <source>Naechster Wert ist leer.</source>
+        <translation>Next value is empty.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis nicht vorgegeben.</source>
+        <translation>No number range given.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis enthaelt ungueltige Zeichen.</source>
+        <translation>Number range contains invalid characters.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis passt nicht zum naechsten Wert.</source>
+        <translation>Number range does not match the next value.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis enthaelt keinen Zaehlerteil.</source>
+        <translation>Number range has no counter part.</translation>
+    </message>
+    <message>
+        <source>Der Zaehler des Nummernkreises ist keine Zahl.</source>
+        <translation>The counter of the number range is not a number.</translation>
+    </message>
+    <message>
+        <source>Maximale Laenge des Zaehlers des Nummernkreises ueberschritten.</source>
+        <translation>Maximum length of the number range counter exceeded.</translation>
+    </message>
+    <message>
+        <source>netto</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>Skonto</source>
+        <translation>Cash discount</translation>
+    </message>
+    <message>
+        <source>Bis Monatsmitte/-ende plus %s Monate %s.</source>
+        <translation>By mid-/end of month plus %s months %s.</translation>
+    </message>
+    <message>
+        <source>Bis %d Tage %s.</source>
+        <translation>Within %d days %s.</translation>
+    </message>
+    <message>
+        <source>Bis zum %s sind %n %s faellig.</source>
+        <translation>Due by %s: %n %s.</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Scheck</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Ueberweisung</source>
+        <translation>Bank transfer</translation>
+    </message>
+    <message>
+        <source>Europaueberweisung</source>
+        <translation>European transfer</translation>
+    </message>
+    <message>
+        <source>Lastschrift</source>
+        <translation>Direct debit</translation>
+    </message>
+    <message>
+        <source>Vorkasse</source>
+        <translation>Prepayment</translation>
+    </message>
+    <message>
+        <source>Nachnahme</source>
+        <translation>Cash on delivery</translation>
+    </message>
+    <message>
+        <source>Kreditkarte</source>
+        <translation>Credit card</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>Onlinezahlung</source>
+        <translation>Online payment</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; wird auf Adresse &quot;%s&quot; weitergeleitet.</source>
+        <translation>Address &quot;%s&quot; is forwarded to address &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fuer &quot;%s&quot; ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
+        <translation>No BIC is given for &quot;%s&quot;. The format pain.%s requires a BIC.</translation>
+    </message>
+    <message>
+        <source>Es kann keine neue freie Nummer ermittelt werden.</source>
+        <translation>No new free number can be found.</translation>
+    </message>
+    <message>
+        <source>Aendern Sie den Nummernkreis in der Systemverwaltung!</source>
+        <translation>Change the number range in the system administration!</translation>
+    </message>
+    <message>
+        <source>Neue Eingangsrechnung</source>
+        <translation>New incoming invoice</translation>
+    </message>
+    <message>
+        <source>Nummernkreis</source>
+        <translation>Number range</translation>
+    </message>
+    <message>
+        <source>Neue Rechnungs-Nr.</source>
+        <translation>New invoice no.</translation>
+    </message>
+    <message>
+        <source>Rechnungs-Nr. nach Nummernkreis</source>
+        <translation>Invoice no. from number range</translation>
+    </message>
+    <message>
+        <source>Manuelle Rechnungs-Nr.</source>
+        <translation>Manual invoice no.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Unerlaubte Zeichen in der Rechnungs-Nr.</source>
+        <translation>Invalid characters in the invoice no.</translation>
+    </message>
+    <message>
+        <source>Eine Rechnung mit dieser Nummer existiert bereits.</source>
+        <translation>An invoice with this number already exists.</translation>
+    </message>
+    <message>
+        <source>Soll versucht werden eine neue freie Rechnungs-Nr. zu finden?</source>
+        <translation>Try to find a new free invoice no.?</translation>
+    </message>
+    <message>
+        <source>100 Versuche durchgefuehrt.</source>
+        <translation>100 attempts made.</translation>
+    </message>
+    <message>
+        <source>Der Rechnung &quot;%s&quot; ist kein MwSt-Betrag zugeordnet.</source>
+        <translation>Invoice &quot;%s&quot; has no VAT amount assigned.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; wurde nicht gespeichert.</source>
+        <translation>Invoice &quot;%s&quot; was not saved.</translation>
+    </message>
+    <message>
+        <source>Rechnung &quot;%s&quot; existiert bereits.</source>
+        <translation>Invoice &quot;%s&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Soll die Rechnung &quot;%s&quot; geloescht werden?</source>
+        <translation>Delete invoice &quot;%s&quot;?</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; konnte nicht geloescht werden.</source>
+        <translation>Invoice &quot;%s&quot; could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Diese Rechnung ist beglichen.</source>
+        <translation>This invoice has been paid.</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>ME</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Einzelpreis</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Katalog</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Artikel-Nr.</source>
+        <translation>Item no.</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Summe der Buchungen:</source>
+        <translation>Total of bookings:</translation>
+    </message>
+    <message>
+        <source>Nettobetrag der Rechnung:</source>
+        <translation>Net amount of invoice:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Difference:</translation>
+    </message>
+    <message>
+        <source>Kostentraeger hinzufuegen</source>
+        <translation>Add cost carrier</translation>
+    </message>
+    <message>
+        <source>Kostentraeger bearbeiten</source>
+        <translation>Edit cost carrier</translation>
+    </message>
+    <message>
+        <source>Kostentraeger loeschen</source>
+        <translation>Delete cost carrier</translation>
+    </message>
+    <message>
+        <source>Lieferer</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Rechnung-Nr.</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <source>Valuta-Datum</source>
+        <translation>Value date</translation>
+    </message>
+    <message>
+        <source>Faellig am</source>
+        <translation>Due on</translation>
+    </message>
+    <message>
+        <source>Belegart</source>
+        <translation>Document type</translation>
+    </message>
+    <message>
+        <source>Kostenart</source>
+        <translation>Cost type</translation>
+    </message>
+    <message>
+        <source>Gegenkonto</source>
+        <translation>Offset account</translation>
+    </message>
+    <message>
+        <source>Vorgaben bearbeiten</source>
+        <translation>Edit presets</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zahlungsweg</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingungen</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Brutto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>MwSt-Betraege</source>
+        <translation>VAT amounts</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Zahlungsweg entfernen</source>
+        <translation>Remove payment method</translation>
+    </message>
+    <message>
+        <source>%n %s (%s%%) auf Netto %n</source>
+        <translation>%n %s (%s%%) on net %n</translation>
+    </message>
+    <message>
+        <source>Angelegt am %s von %s.
+Geaendert am %s von %s.</source>
+        <translation>Created on %s by %s.
+Changed on %s by %s.</translation>
+    </message>
+    <message>
+        <source>Hinzufuegen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Interne Nr.</source>
+        <translation>Internal no.</translation>
+    </message>
+    <message>
+        <source>Rechnungs-Nr.</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>An FiBu exportiert</source>
+        <translation>Exported to accounting</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Entry date</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Referenzen auf andere Rechnungen</source>
+        <translation>References to other invoices</translation>
+    </message>
+    <message>
+        <source>Kennzeichen</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Kennzeichenauswahl</source>
+        <translation>Mark selection</translation>
+    </message>
+    <message>
+        <source>Auswahl Nummernkreis</source>
+        <translation>Choose number range</translation>
+    </message>
+    <message>
+        <source>Neue interne laufende Nr.</source>
+        <translation>New internal serial no.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Unerlaubte Zeichen in der Eingabe.</source>
+        <translation>Invalid characters in the input.</translation>
+    </message>
+    <message>
+        <source>Rechnung auswaehlen</source>
+        <translation>Select invoice</translation>
+    </message>
+    <message>
+        <source>Zum Speicher hinzufuegen</source>
+        <translation>Add to selection</translation>
+    </message>
+    <message>
+        <source>Speicher loeschen</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Speicher</source>
+        <translation>Selected invoices</translation>
+    </message>
+    <message>
+        <source>Adresse &quot;%s&quot; nicht gefunden.</source>
+        <translation>Address &quot;%s&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingungen aus Adressenstamm uebernehmen</source>
+        <translation>Take payment terms from address master</translation>
+    </message>
+    <message>
+        <source>Keine weiteren Mehrwertsteuerbetraege erforderlich.</source>
+        <translation>No further VAT amounts required.</translation>
+    </message>
+    <message>
+        <source>Der Mehrwertsteuersatz %s%% existiert bereits.</source>
+        <translation>The VAT rate %s%% already exists.</translation>
+    </message>
+    <message>
+        <source>Die Zahlungsbedingung existiert bereits.</source>
+        <translation>The payment term already exists.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Oeffnen der Datenbank &quot;%s&quot;.</source>
+        <translation>Error opening database &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fremdbel-Nr.</source>
+        <translation>Supplier doc. no.</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Start search</translation>
+    </message>
+    <message>
+        <source>Suche beenden</source>
+        <translation>End search</translation>
+    </message>
+    <message>
+        <source>Gehe zu</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>faellig am</source>
+        <translation>due on</translation>
+    </message>
+    <message>
+        <source>Summe brutto</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <source>Offener Betrag</source>
+        <translation>Open amount</translation>
+    </message>
+    <message>
+        <source>Unbehandelte Ausnahme.</source>
+        <translation>Unhandled exception.</translation>
+    </message>
+    <message>
+        <source>Fehler anzeigen</source>
+        <translation>Show errors</translation>
+    </message>
+    <message>
+        <source>Warnungen anzeigen</source>
+        <translation>Show warnings</translation>
+    </message>
+    <message>
+        <source>Infos anzeigen</source>
+        <translation>Show information</translation>
+    </message>
+    <message>
+        <source>Die Liste enthaelt Fehler.</source>
+        <translation>The list contains errors.</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Rechnung &quot;%s&quot; nicht gefunden.</source>
+        <translation>Invoice &quot;%s&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%s&quot; konnte nicht geschrieben werden.</source>
+        <translation>File &quot;%s&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>MwSt-Betrag</source>
+        <translation>VAT amount</translation>
+    </message>
+    <message>
+        <source>MwSt-Satz</source>
+        <translation>VAT rate</translation>
+    </message>
+    <message>
+        <source>Sie muessen eine Mehrwertsteuersatz angeben.</source>
+        <translation>You must enter a VAT rate.</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingung bearbeiten</source>
+        <translation>Edit payment term</translation>
+    </message>
+    <message>
+        <source>Es werden zwei Typen von Zahlungsbedingungen unterstuetzt.</source>
+        <translation>Two types of payment terms are supported.</translation>
+    </message>
+    <message>
+        <source>Waehlen Sie den gewuenschten Typ aus!</source>
+        <translation>Choose the type you want!</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingungstyp</source>
+        <translation>Payment term type</translation>
+    </message>
+    <message>
+        <source>Bis x Tage</source>
+        <translation>Within x days</translation>
+    </message>
+    <message>
+        <source>Bis Monatsmitte/-ende plus x halbe Monate</source>
+        <translation>By mid-/end of month plus x half months</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingung</source>
+        <translation>Payment term</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>(0 Prozent = Netto)</source>
+        <translation>(0 percent = net)</translation>
+    </message>
+    <message>
+        <source>Eine Woche zaehlt</source>
+        <translation>A week counts</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Within</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>halbe Monate</source>
+        <translation>half months</translation>
+    </message>
+    <message>
+        <source>Zahlung bearbeiten</source>
+        <translation>Edit payment</translation>
+    </message>
+    <message>
+        <source>Zu zahlen</source>
+        <translation>To pay</translation>
+    </message>
+    <message>
+        <source>Erloes</source>
+        <translation>Revenue</translation>
+    </message>
+    <message>
+        <source>Gewaehrleistung</source>
+        <translation>Warranty retention</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Buchungsdatum</source>
+        <translation>Posting date</translation>
+    </message>
+    <message>
+        <source>Belegdatum</source>
+        <translation>Document date</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Summe der Zahlungen uebersteigt den Brutto-Rechnungsbetrag.</source>
+        <translation>The total of the payments exceeds the gross invoice amount.</translation>
+    </message>
+    <message>
+        <source>Erfasste Zahlungen zur Rechnung</source>
+        <translation>Payments recorded for the invoice</translation>
+    </message>
+    <message>
+        <source>Summe netto:</source>
+        <translation>Net total:</translation>
+    </message>
+    <message>
+        <source>Summe brutto:</source>
+        <translation>Gross total:</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Erfassen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>%n %s zum Steuersatz %s%%</source>
+        <translation>%n %s at tax rate %s%%</translation>
+    </message>
+    <message>
+        <source>Felder, die mit der Eingabetaste angesprungen werden:</source>
+        <translation>Fields the Enter key moves to:</translation>
+    </message>
 </context>
 </TS>
