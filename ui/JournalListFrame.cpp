@@ -140,6 +140,7 @@ QWidget* TERechnungsjournalFrame1::buildBottomBar() {
 
     connect(goToEdit_, &QLineEdit::textChanged, this, &TERechnungsjournalFrame1::goTo);
     searchEdit_->installEventFilter(this);
+    grid_->installEventFilter(this);
     connect(startSearch_, &QPushButton::clicked, this, &TERechnungsjournalFrame1::startSearch);
     connect(endSearch_, &QPushButton::clicked, this, &TERechnungsjournalFrame1::endSearch);
 
@@ -157,16 +158,28 @@ QWidget* TERechnungsjournalFrame1::buildBottomBar() {
 }
 
 // Enter in the search text starts the search and goes no further (in a dialog
-// it would also press the dialog's default button).
+// it would also press the dialog's default button). Ctrl+End in a list of
+// found rows that is still growing goes to the last found row, not to the
+// last row read so far.
 bool TERechnungsjournalFrame1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            startSearch();
-            return true;
-        }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    if (watched == searchEdit_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        startSearch();
+        return true;
+    }
+    if (watched == grid_ && key == Qt::Key_End &&
+        keyEvent->modifiers().testFlag(Qt::ControlModifier) && model_->canFetchMore({})) {
+        moveToLastRow();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TERechnungsjournalFrame1::moveToLastRow() {
+    const InvoiceWaitCursor busy;
+    changeRows([this] { journal_->Cursor().Last(); });
 }
 
 void TERechnungsjournalFrame1::ReadSettings(const IniFile& ini) {

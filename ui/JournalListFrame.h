@@ -77,6 +77,7 @@ private:
     void goTo(const QString& text);
     void startSearch();
     void endSearch();
+    void moveToLastRow();
     void onCurrentRowChanged(const QModelIndex& current);
     void onBeforeMove();
     void onAfterMove();

@@ -194,8 +194,14 @@ QString JournalListModel::NumberAt(int row) const {
 int JournalListModel::RowOfCurrent() {
     if (!journalOpen() || !journal_.Cursor().HasRow()) return -1;
     try {
-        const int row = journal_.Cursor().RecNo() - 1;
-        if (!countComplete_) growTo(row + 1);
+        // On the last row the number of rows is known as well, and counting
+        // them all is cheaper than counting those before it.
+        const bool last = journal_.Cursor().Eof();
+        const int row = (last ? journal_.RecordCount() : journal_.Cursor().RecNo()) - 1;
+        if (!countComplete_) {
+            growTo(row + 1);
+            countComplete_ = last;
+        }
         return row < count_ ? row : -1;
     } catch (const std::exception& error) {
         reportFailure(error);
@@ -238,7 +244,16 @@ std::vector<TDatabaseCursor::Row> JournalListModel::readPage(int pageNumber) con
             return rows;
         }
         ++readByOffset_;
-        return cursor.ReadRows(columns, {}, false, pageNumber * PageSize, PageSize);
+        const int first = pageNumber * PageSize;
+        if (countComplete_ && first > count_ / 2) {
+            // A page in the back half is counted from the end: no walk over
+            // every row before it.
+            const int size = std::min(PageSize, count_ - first);
+            auto rows = cursor.ReadRows(columns, {}, true, count_ - first - size, size);
+            std::reverse(rows.begin(), rows.end());
+            return rows;
+        }
+        return cursor.ReadRows(columns, {}, false, first, PageSize);
     } catch (const std::exception& error) {
         reportFailure(error);
         return {};

@@ -55,8 +55,8 @@ public:
     // The row id and internal number of a row; 0 and empty outside the rows.
     std::int64_t RowIdAt(int row) const;
     QString NumberAt(int row) const;
-    // The row of the cursor's current invoice (the rows known grow up to it);
-    // -1 without one.
+    // The row of the cursor's current invoice (the rows known grow up to it,
+    // and on the last row they are complete); -1 without one.
     int RowOfCurrent();
     // How many pages were read by position and by key since the last reload.
     int PagesReadByOffset() const { return readByOffset_; }

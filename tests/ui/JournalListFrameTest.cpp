@@ -168,6 +168,28 @@ TEST_F(JournalListFrame, EndingTheSearchKeepsTheInvoiceSelectedAndEmptiesTheText
     EXPECT_FALSE(endSearch->isEnabled());
 }
 
+// The found rows are read a page at a time; Ctrl+End still reaches the last one.
+TEST_F(JournalListFrame, CtrlEndInAGrowingListOfFoundRowsReachesTheLastFoundRow) {
+    std::vector<ListedInvoice> invoices;
+    for (int i = 1; i <= 700; ++i)
+        invoices.push_back({QStringLiteral("RE-%1").arg(i, 4, 10, QLatin1Char('0')), {}, {},
+                            i % 2 == 0 ? QStringLiteral("Müller") : QStringLiteral("Weber")});
+    open(invoices);
+    TypeInto(child<QLineEdit>("Suchtext"), QStringLiteral("ller"));
+    QTest::keyClick(child<QLineEdit>("Suchtext"), Qt::Key_Return);
+    ASSERT_TRUE(frame->Model()->canFetchMore({})) << "the list must still be growing";
+    left.clear();
+    frame->Grid()->setFocus();
+    QTest::keyClick(frame->Grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-0700"));
+    EXPECT_EQ(frame->Model()->rowCount(), 350);
+    EXPECT_EQ(left, QStringList{"RE-0002"});
+    waitForLoads(1);
+    EXPECT_EQ(loaded.last(), QStringLiteral("RE-0700"));
+    QTest::keyClick(frame->Grid(), Qt::Key_Up);
+    EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-0698"));
+}
+
 TEST_F(JournalListFrame, JournalThatCannotBeOpenedIsReportedAndLeavesAnEmptyUsableFrame) {
     QDir(folder.path()).mkpath(QStringLiteral("TABLES.SQLITE"));
     TERechnungsjournalFrame1 broken(nullptr, folder.path());
