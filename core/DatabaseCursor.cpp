@@ -66,8 +66,15 @@ std::int64_t TDatabaseCursor::queryRowId(const QString& extra, const QVariantLis
 }
 
 bool TDatabaseCursor::visible(std::int64_t rowId) {
-    return queryRowId(QStringLiteral("rowid = ?"), {QVariant::fromValue<qlonglong>(rowId)},
-                      false) != 0;
+    const QVariant id = QVariant::fromValue<qlonglong>(rowId);
+    if (!Filtered() || filter_.rowCondition.isEmpty())
+        return queryRowId(QStringLiteral("rowid = ?"), {id}, false) != 0;
+    auto query = table_.Database().prepare(
+        QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND (%2)")
+            .arg(QuoteIdentifier(table_.TableName), filter_.rowCondition));
+    query.bind(1, id);
+    bindAll(query, filter_.rowValues, 2);
+    return query.step();
 }
 
 void TDatabaseCursor::loadRow(std::int64_t rowId) {

@@ -23,6 +23,10 @@ public:
         QString condition;    // SQL over the table's columns with "?" placeholders
         QVariantList values;  // bound to the placeholders in order
         QString countQuery;   // optional faster "SELECT count(*) ..." with the same values
+        // Optional: the same test for one known row, without the parts of
+        // `condition` that only narrow many rows down through an index.
+        QString rowCondition;
+        QVariantList rowValues;
     };
 
     explicit TDatabaseCursor(TDatabaseTable& table);

@@ -314,26 +314,30 @@ void TERechnungsjournalDB::updateSearchFilter() {
         cursor_->SetFilter({});
         return;
     }
-    QVariantList values;
-    const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
-    QString candidates;
-    if (!trigrams.isEmpty()) {
-        candidates = QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
-                         .arg(searchindex::kTable);
-        values << trigrams;
-    }
     QStringList tests;
+    QVariantList wordValues;
     for (const QString& word : searchWords_) {
         tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
-        values << word;
+        wordValues << word;
     }
     const QString words = tests.join(QStringLiteral(" AND "));
+    const QString rowTest = QStringLiteral("EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
+                                           "s.rowid = ERGJOURNAL.rowid AND %1)")
+                                .arg(words);
+    const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
+    if (trigrams.isEmpty()) {
+        cursor_->SetFilter({rowTest, wordValues,
+                            QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + words,
+                            {}, {}});
+        return;
+    }
+    const QString candidates =
+        QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(searchindex::kTable);
+    const QVariantList values = QVariantList{trigrams} + wordValues;
     cursor_->SetFilter(
-        {(candidates.isEmpty() ? QString() : QStringLiteral("+ERGJOURNAL.") + candidates) +
-             QStringLiteral("EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
-                            "s.rowid = ERGJOURNAL.rowid AND %1)")
-                 .arg(words),
-         values, QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + candidates + words});
+        {QStringLiteral("+ERGJOURNAL.") + candidates + rowTest, values,
+         QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + candidates + words,
+         rowTest, wordValues});
 }
 
 QString TERechnungsjournalDB::SearchText() const {

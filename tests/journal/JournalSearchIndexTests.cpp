@@ -80,6 +80,10 @@ TEST_F(JournalSearchIndex, FindsExactlyTheRowsHoldingEveryWord) {
         EXPECT_EQ(visibleNumbers(db), c.found) << c.words;
         EXPECT_EQ(db.RecordCount(), c.found.size()) << c.words;
     }
+    db.SetSearchText(QStringLiteral("müller zement"));
+    EXPECT_TRUE(db.Locate(QStringLiteral("RE-4")));
+    EXPECT_FALSE(db.Locate(QStringLiteral("RE-2"))) << "a hidden row cannot be located";
+    EXPECT_EQ(db.CurrentNumber(), QStringLiteral("RE-4"));
 }
 
 TEST_F(JournalSearchIndex, FollowsEverySaveAndDelete) {
