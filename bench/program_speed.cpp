@@ -178,6 +178,12 @@ int main(int argc, char** argv) {
     timed("Ctrl+End: jump to the last found row", shown,
           [&] { QTest::keyClick(list.Grid(), Qt::Key_End, Qt::ControlModifier); });
     std::printf("%-46s %9d rows\n", "  found", list.Model()->rowCount());
+    supplierDocNo->setChecked(false);
+    goTo->clear();
+    goTo->setFocus();
+    const double foundKey = typeSlowestKey(shown, goTo, QStringLiteral("er-2023"));
+    printStep("\"Gehe zu\" er-2023 in the found rows: slowest key", foundKey,
+              list.CurrentNumber());
     search->setText(QStringLiteral("rückfrage köhler fracht"));
     timed("word search \"rückfrage köhler fracht\"", shown,
           [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });
