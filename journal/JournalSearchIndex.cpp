@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "core/DatabaseTable.h"
+#include "core/Protocol.h"
 #include "core/SqliteDatabase.h"
 #include "core/Translate.h"
 #include "core/UserInterface.h"
@@ -102,10 +103,19 @@ bool Ensure(SqliteDatabase& db) {
     const auto transaction = beginUnlessLongBusy(db);
     if (!transaction) return false;
     if (exists(db)) return true;  // another workstation was quicker
-    createIndexAndTriggers(db);
-    fill(db);
-    transaction->commit();
-    return true;
+    // Without the index the journal still works, searching by scanning: an
+    // engine without the trigram tokenizer or a full disk must not keep the
+    // journal from opening.
+    try {
+        createIndexAndTriggers(db);
+        fill(db);
+        transaction->commit();
+        return true;
+    } catch (const SqliteError& error) {
+        ProtocolLogOnly(plWarning, Tr("Suchindex des Rechnungsjournals nicht angelegt: ") +
+                                       QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 QString TrigramQuery(const QStringList& words) {

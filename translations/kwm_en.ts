@@ -865,5 +865,9 @@ Changed on %s by %s.</translation>
         <source>Felder, die mit der Eingabetaste angesprungen werden:</source>
         <translation>Fields the Enter key moves to:</translation>
     </message>
+    <message>
+        <source>Suchindex des Rechnungsjournals nicht angelegt: </source>
+        <translation>Search index of the invoice journal not created: </translation>
+    </message>
 </context>
 </TS>

@@ -148,3 +148,27 @@ TEST(JournalSearchIndexUpgrade, WriteLockHeldElsewhereLeavesTheIndexForLater) {
     EXPECT_EQ(indexRows(*db.Database), 2);
     EXPECT_TRUE(ui.messages.empty());
 }
+
+// An index that cannot be made (here a trigger name already taken) leaves the
+// journal usable: it opens, searches by scanning and keeps the search texts.
+TEST(JournalSearchIndexUpgrade, IndexThatCannotBeMadeLeavesTheJournalSearchingByScan) {
+    TestFolder folder;
+    RecordingUserInterface ui;
+    writeJournalWithoutIndex(folder.path());
+    {
+        SqliteDatabase other(folder.file(QStringLiteral("TABLES.SQLITE")),
+                             SqliteDatabase::OpenMode::ReadWriteCreate);
+        other.exec(QStringLiteral("CREATE TABLE ELSEWHERE (X); CREATE TRIGGER ERGJOURNALSUCHE_AI "
+                                  "AFTER INSERT ON ELSEWHERE BEGIN SELECT 1; END"));
+    }
+    TERechnungsjournalDB db;
+    ASSERT_EQ(db.Open(folder.path()), 0);
+    save(db, QStringLiteral("RE-3"), QStringLiteral("Köhler Spedition"));
+    db.SetSearchText(QStringLiteral("köhler"));
+    EXPECT_EQ(visibleNumbers(db), (QStringList{"RE-1", "RE-3"}));
+    auto index = db.Database->prepare(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ERGJOURNALSUCHINDEX'"));
+    ASSERT_TRUE(index.step());
+    EXPECT_EQ(index.columnInt64(0), 0) << "nothing of the failed index is left behind";
+    EXPECT_TRUE(ui.messages.empty());
+}
