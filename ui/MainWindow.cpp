@@ -29,6 +29,9 @@ namespace kwm {
 namespace {
 const QString kMainSection = QStringLiteral("KWM00607");
 const QString kFormSection = QStringLiteral("KWM00607Form1");
+// The German caption a command button was made with, to translate it again
+// once the language of the installation is known.
+const char* const kSourceCaption = "kwmSourceCaption";
 }  // namespace
 
 TKWM00607Form1::TKWM00607Form1(QWidget* parent) : QMainWindow(parent) {
@@ -68,6 +71,7 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     const auto add = [&](const char* name, const char* caption, const char* key) {
         auto* button = new CommandButton(Tr(caption), QString::fromLatin1(key), bar);
         button->setObjectName(QString::fromLatin1(name));
+        button->setProperty(kSourceCaption, QByteArray(caption));
         row->addWidget(button);
         return button;
     };
@@ -91,8 +95,17 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     return bar;
 }
 
+void TKWM00607Form1::translateCommandBar() {
+    for (auto* button : findChildren<CommandButton*>()) {
+        const QByteArray caption = button->property(kSourceCaption).toByteArray();
+        if (!caption.isEmpty()) button->setText(Tr(caption.constData()));
+    }
+    editOrderButton_->setToolTip(Tr("Bearbeitungsreihenfolge festlegen"));
+}
+
 bool TKWM00607Form1::FormCreate(const QStringList& arguments, const QString& executableFolder) {
     if (!InitSystem(TInitMode::BinFolder, executableFolder)) return false;
+    translateCommandBar();  // the window was built before the language was chosen
     QApplication::setApplicationDisplayName(Tr("Eingangsrechnungsbuch"));
     setWindowTitle(QStringLiteral("[0607 - 01] - ") + arguments.value(1) + QStringLiteral(" - ") +
                    Tr("Eingangsrechnungsbuch"));

@@ -43,6 +43,7 @@ protected:
 private:
     void buildFrame();
     QWidget* buildCommandBar();
+    void translateCommandBar();
     void setUpAfterLogin(const QStringList& arguments);
     void createJournalAndEditor(const QStringList& arguments);
     void connectCommands();

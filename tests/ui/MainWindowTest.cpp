@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "core/Startup.h"
+#include "core/Translate.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestInstallation.h"
 #include "journal/InvoiceItem.h"
@@ -44,6 +45,28 @@ TEST_F(MainWindowTest, StartsWithItsCaptionTabsAndCommandBar) {
     EXPECT_EQ(ui.waitTexts, QStringList({QStringLiteral("Bitte warten...")}));
     EXPECT_NE(window.programIni(), nullptr);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The window is built before the installation's language is known; its
+// command bar speaks that language all the same.
+TEST_F(MainWindowTest, CommandBarSpeaksTheLanguageOfTheInstallation) {
+    installation.write(QStringLiteral("ETC/APPLICATION.INI"), "[Language]\nName=en_US\n");
+    installation.write(QStringLiteral("RSC/kwm_en.qm"),
+                       ReadAll(QStringLiteral(KWM_TRANSLATIONS_DIR "/kwm_en.qm")));
+    {
+        TKWM00607Form1 window;
+        ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("NewButton"))->text(),
+                  QStringLiteral("New"));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("PaymentButton"))->text(),
+                  QStringLiteral("Record payment"));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("CloseButton"))->text(),
+                  QStringLiteral("Exit"));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("EditOrderButton"))->toolTip(),
+                  QStringLiteral("Set edit order"));
+        EXPECT_EQ(window.editor()->tabText(0), QStringLiteral("Invoice data"));
+    }
+    SwitchLanguage(QStringLiteral("de_DE"), QString());
 }
 
 TEST_F(MainWindowTest, F12ClosesAndWritesTheProgramIniOnce) {
