@@ -325,18 +325,16 @@ void TERechnungsjournalDB::updateSearchFilter() {
                                            "s.rowid = ERGJOURNAL.rowid AND %1)")
                                 .arg(words);
     const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
-    if (trigrams.isEmpty()) {
-        cursor_->SetFilter({rowTest, wordValues,
-                            QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + words,
-                            {}, {}});
-        return;
+    QString candidates;
+    QVariantList values = wordValues;
+    if (!trigrams.isEmpty()) {
+        candidates = QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
+                         .arg(searchindex::kTable);
+        values.prepend(trigrams);
     }
-    const QString candidates =
-        QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(searchindex::kTable);
-    const QVariantList values = QVariantList{trigrams} + wordValues;
     cursor_->SetFilter(
-        {QStringLiteral("+ERGJOURNAL.") + candidates + rowTest, values,
-         QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + candidates + words,
+        {(candidates.isEmpty() ? QString() : QStringLiteral("+ERGJOURNAL.") + candidates) + rowTest,
+         values, QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + candidates + words,
          rowTest, wordValues});
 }
 
