@@ -1,9 +1,9 @@
 // Cost of the journal's operations on generated journals of realistic invoices.
 // Load, Locate and Save should cost about the same at 1,000,000 invoices as at
 // 100,000; the word search, narrowed by the trigram index, should cost a small
-// part of one plain scan of XMLDATA (BM_ScanFloor) on the same file. The 1,000,000 journal is built only with
-// KWM_BENCH_LARGE=1; journals are kept in $KWM_BENCH_DATA (default: the temp
-// folder) and reused by later runs.
+// part of one plain scan of XMLDATA (BM_ScanFloor) on the same file. The
+// 1,000,000 journal is built only with KWM_BENCH_LARGE=1; journals are kept in
+// $KWM_BENCH_DATA (default: the temp folder) and reused by later runs.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
