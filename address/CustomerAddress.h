@@ -6,7 +6,7 @@
 
 #include "core/Formats.h"
 #include "core/XmlCoreObject.h"
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 #include "journal/PaymentTerm.h"
 #include "journal/PaymentWay.h"
 

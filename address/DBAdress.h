@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "core/DatabaseWrapper.h"
-#include "journal/DoubleString.h"
+#include "core/DoubleString.h"
 
 namespace kwm {
 

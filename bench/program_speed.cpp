@@ -23,10 +23,10 @@
 
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "bench/JournalGenerator.h"
-#include "ui/InvoiceEditor.h"
-#include "ui/JournalListFrame.h"
-#include "ui/JournalListModel.h"
-#include "ui/MainWindow.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/journal/JournalListModel.h"
+#include "ui/main/MainWindow.h"
 
 using namespace kwm;
 

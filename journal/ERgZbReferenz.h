@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "journal/InvoiceItem.h"
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

@@ -7,7 +7,7 @@
 #include "core/Currency.h"
 #include "core/Formats.h"
 #include "core/XmlCoreObject.h"
-#include "journal/DoubleString.h"
+#include "core/DoubleString.h"
 #include "journal/MwStBetrag.h"
 #include "journal/PaymentTerm.h"
 #include "journal/PaymentWay.h"

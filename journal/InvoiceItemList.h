@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journal/InvoiceItem.h"
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

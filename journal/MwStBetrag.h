@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/Currency.h"
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

@@ -6,7 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/Formats.h"
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

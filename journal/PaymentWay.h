@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "core/Currency.h"
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

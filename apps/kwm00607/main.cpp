@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 #include "core/UserInterface.h"
-#include "ui/KwmApplication.h"
-#include "ui/MainWindow.h"
-#include "ui/QtUserInterface.h"
+#include "ui/common/KwmApplication.h"
+#include "ui/main/MainWindow.h"
+#include "ui/common/QtUserInterface.h"
 
 #include <QTimer>
 

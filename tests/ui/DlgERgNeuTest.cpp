@@ -10,7 +10,7 @@
 #include "journal/NumberRangeFile.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
-#include "ui/DlgERgNeu.h"
+#include "ui/invoice/DlgERgNeu.h"
 
 using namespace kwm;
 using namespace kwm::test;

@@ -4,8 +4,8 @@
 
 #include "InvoiceEditorTestSupport.h"
 #include "helpers/HolderProcess.h"
-#include "ui/URGJZahlungenForm.h"
-#include "ui/URGJZahlungenFrame.h"
+#include "ui/payments/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DesktopNotice.h"
 

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "InvoiceEditorTestSupport.h"
-#include "ui/InvoiceCostCarrierTab.h"
+#include "ui/invoice/InvoiceCostCarrierTab.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/PaymentTermList.h"

@@ -20,9 +20,9 @@
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
-#include "ui/InvoiceDataTab.h"
-#include "ui/InvoiceEditor.h"
-#include "ui/InvoiceInfoTab.h"
+#include "ui/invoice/InvoiceDataTab.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/invoice/InvoiceInfoTab.h"
 
 namespace kwm::test {
 

@@ -10,7 +10,7 @@
 #include "journal/InvoiceItemList.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
-#include "ui/InvoiceSelectionDialog.h"
+#include "ui/journal/InvoiceSelectionDialog.h"
 
 using namespace kwm;
 using namespace kwm::test;

@@ -8,8 +8,8 @@
 #include "core/SqliteDatabase.h"
 #include "helpers/JournalSamples.h"
 #include "journal/JournalDB.h"
-#include "ui/JournalListFrame.h"
-#include "ui/JournalListModel.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/journal/JournalListModel.h"
 
 namespace kwm::test {
 

@@ -1,5 +1,5 @@
 #include "support/RecordingUserInterface.h"
-#include "ui/KwmApplication.h"
+#include "ui/common/KwmApplication.h"
 
 #include <QEvent>
 

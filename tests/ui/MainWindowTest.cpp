@@ -5,9 +5,9 @@
 #include "support/TestInstallation.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalDB.h"
-#include "ui/InvoiceEditor.h"
-#include "ui/MainWindow.h"
-#include "ui/PrepareForm.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/main/MainWindow.h"
+#include "ui/common/PrepareForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

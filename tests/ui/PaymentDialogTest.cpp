@@ -4,7 +4,7 @@
 #include "journal/PaymentTerm.h"
 #include "journal/ZahlungsBuchung.h"
 #include "support/RecordingUserInterface.h"
-#include "ui/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenForm.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/PaymentTermList.h"

@@ -10,8 +10,8 @@
 #include "journal/InvoiceItem.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
-#include "ui/URGJZahlungenForm.h"
-#include "ui/URGJZahlungenFrame.h"
+#include "ui/payments/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 #include "ui/common/AmountEdit.h"
 
 using namespace kwm;

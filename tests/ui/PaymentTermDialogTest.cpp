@@ -4,7 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "journal/PaymentTerm.h"
-#include "ui/PaymentTermDialog.h"
+#include "ui/payments/PaymentTermDialog.h"
 #include "ui/common/AmountEdit.h"
 
 using namespace kwm;

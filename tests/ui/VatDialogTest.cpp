@@ -3,7 +3,7 @@
 #include "DialogTestSupport.h"
 #include "core/Settings.h"
 #include "support/RecordingUserInterface.h"
-#include "ui/MwStSatzEditForm.h"
+#include "ui/payments/MwStSatzEditForm.h"
 #include "ui/common/AmountEdit.h"
 
 using namespace kwm;

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "journal/DoubleString.h"
+#include "core/DoubleString.h"
 
 class QLineEdit;
 class QListView;

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <vector>
 
-#include "journal/DoubleString.h"
+#include "core/DoubleString.h"
 
 namespace kwm {
 

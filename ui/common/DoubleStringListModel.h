@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 
-#include "journal/DoubleString.h"
+#include "core/DoubleString.h"
 
 namespace kwm {
 

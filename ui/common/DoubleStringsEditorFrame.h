@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "journal/DoubleString.h"
+#include "core/DoubleString.h"
 
 class QPushButton;
 class QTableView;

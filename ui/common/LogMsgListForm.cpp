@@ -1,4 +1,4 @@
-#include "ui/LogMsgListForm.h"
+#include "ui/common/LogMsgListForm.h"
 
 #include "core/Translate.h"
 

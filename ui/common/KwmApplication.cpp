@@ -1,4 +1,4 @@
-#include "ui/KwmApplication.h"
+#include "ui/common/KwmApplication.h"
 
 #include "core/Protocol.h"
 #include "core/Translate.h"

@@ -1,4 +1,4 @@
-#include "ui/URGJZahlungenFrame.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 #include "core/Settings.h"
 #include "core/Translate.h"
 #include "journal/InvoiceItem.h"
-#include "ui/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenForm.h"
 
 namespace kwm {
 

@@ -1,4 +1,4 @@
-#include "ui/PrepareForm.h"
+#include "ui/common/PrepareForm.h"
 
 #include "core/DisplaySettings.h"
 #include "core/Settings.h"

@@ -1,4 +1,4 @@
-#include "ui/InvoiceCostCarrierTab.h"
+#include "ui/invoice/InvoiceCostCarrierTab.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenForm.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/InvoiceDocument.h"
+#include "ui/invoice/InvoiceDocument.h"
 
 #include "core/Paths.h"
 

@@ -1,4 +1,4 @@
-#include "ui/DlgERgNeu.h"
+#include "ui/invoice/DlgERgNeu.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

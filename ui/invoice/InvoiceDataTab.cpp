@@ -1,4 +1,4 @@
-#include "ui/InvoiceDataTab.h"
+#include "ui/invoice/InvoiceDataTab.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/JournalListFrame.h"
+#include "ui/journal/JournalListFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -18,8 +18,8 @@
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "journal/JournalDB.h"
-#include "ui/InvoiceWaitCursor.h"
-#include "ui/JournalListModel.h"
+#include "ui/common/InvoiceWaitCursor.h"
+#include "ui/journal/JournalListModel.h"
 
 namespace kwm {
 

@@ -1,4 +1,4 @@
-#include "ui/MainWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include "address/AddressPool.h"
 #include "core/Paths.h"
@@ -9,9 +9,9 @@
 #include "core/UserInterface.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
-#include "ui/InvoiceEditor.h"
-#include "ui/JournalListFrame.h"
-#include "ui/PrepareForm.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/common/PrepareForm.h"
 #include "ui/common/CommandButton.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/JournalListModel.h"
+#include "ui/journal/JournalListModel.h"
 
 #include <QFont>
 #include <algorithm>

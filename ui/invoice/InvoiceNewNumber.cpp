@@ -1,4 +1,4 @@
-#include "ui/InvoiceNewNumber.h"
+#include "ui/invoice/InvoiceNewNumber.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include "journal/JournalDB.h"
 #include "journal/JournalDBText.h"
 #include "journal/NumberRange.h"
-#include "ui/DlgERgNeu.h"
+#include "ui/invoice/DlgERgNeu.h"
 
 namespace kwm {
 

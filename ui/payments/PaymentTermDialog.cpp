@@ -1,4 +1,4 @@
-#include "ui/PaymentTermDialog.h"
+#include "ui/payments/PaymentTermDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

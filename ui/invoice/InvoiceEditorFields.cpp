@@ -4,9 +4,9 @@
 #include <QListWidget>
 
 #include "journal/InvoiceItem.h"
-#include "ui/InvoiceDataTab.h"
-#include "ui/InvoiceEditor.h"
-#include "ui/InvoiceInfoTab.h"
+#include "ui/invoice/InvoiceDataTab.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/invoice/InvoiceInfoTab.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 

@@ -1,4 +1,4 @@
-#include "ui/MwStSatzEditForm.h"
+#include "ui/payments/MwStSatzEditForm.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

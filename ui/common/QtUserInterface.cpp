@@ -1,4 +1,4 @@
-#include "ui/QtUserInterface.h"
+#include "ui/common/QtUserInterface.h"
 
 #include "ui/common/InputBox.h"
 #include "ui/common/MessageDialog.h"

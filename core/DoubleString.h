@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "journal/ObjectList.h"
+#include "core/ObjectList.h"
 
 namespace kwm {
 

@@ -1,4 +1,4 @@
-#include "ui/InvoiceSelectionDialog.h"
+#include "ui/journal/InvoiceSelectionDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -13,8 +13,8 @@
 #include "core/Translate.h"
 #include "journal/InvoiceItemList.h"
 #include "journal/JournalDB.h"
-#include "ui/JournalListFrame.h"
-#include "ui/JournalListModel.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/journal/JournalListModel.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/DialogButtons.h"
 

@@ -1,4 +1,4 @@
-#include "ui/InvoiceEditor.h"
+#include "ui/invoice/InvoiceEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,10 +17,10 @@
 #include "journal/InvoiceItem.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
-#include "ui/InvoiceCostCarrierTab.h"
-#include "ui/InvoiceDataTab.h"
-#include "ui/InvoiceInfoTab.h"
-#include "ui/URGJZahlungenFrame.h"
+#include "ui/invoice/InvoiceCostCarrierTab.h"
+#include "ui/invoice/InvoiceDataTab.h"
+#include "ui/invoice/InvoiceInfoTab.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/AutoCompleteControl.h"
 #include "ui/common/BearbeitungsreihenfolgeForm.h"

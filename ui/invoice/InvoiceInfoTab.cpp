@@ -1,4 +1,4 @@
-#include "ui/InvoiceInfoTab.h"
+#include "ui/invoice/InvoiceInfoTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>

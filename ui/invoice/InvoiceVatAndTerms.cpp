@@ -7,10 +7,10 @@
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "journal/InvoiceItem.h"
-#include "ui/InvoiceDataTab.h"
-#include "ui/InvoiceEditor.h"
-#include "ui/MwStSatzEditForm.h"
-#include "ui/PaymentTermDialog.h"
+#include "ui/invoice/InvoiceDataTab.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/payments/MwStSatzEditForm.h"
+#include "ui/payments/PaymentTermDialog.h"
 #include "ui/common/PaymentTermList.h"
 
 namespace kwm {
