@@ -82,18 +82,18 @@ QString GeneratedJournalFolder(int invoices) {
     const QString marker = folder + QStringLiteral("COMPLETE");
     if (QFile::exists(marker)) {
         TERechnungsjournalDB existing;  // a journal made by an older version is upgraded here
-        if (existing.Open(folder) != 0) throw std::runtime_error("journal cannot be opened");
+        if (!existing.Open(folder)) throw std::runtime_error("journal cannot be opened");
         return folder;
     }
     QDir(folder).removeRecursively();
     TERechnungsjournalDB fresh;
-    if (fresh.Open(folder) != 0) throw std::runtime_error("journal cannot be created");
+    if (!fresh.Open(folder)) throw std::runtime_error("journal cannot be created");
     InvoiceGenerator generator;
     for (int start = 0; start < invoices; start += 20000) {
         SqliteTransaction batch(*fresh.Database);
         for (int i = start; i < std::min(invoices, start + 20000); ++i) {
             auto item = generator.invoice(i);
-            if (fresh.Save(*item) != 0) throw std::runtime_error("save failed");
+            fresh.Save(*item);
         }
         batch.commit();
     }

@@ -21,7 +21,7 @@ namespace {
 class Journal {
 public:
     explicit Journal(int invoices) : invoices_(invoices) {
-        if (db.Open(bench::GeneratedJournalFolder(invoices)) != 0)
+        if (!db.Open(bench::GeneratedJournalFolder(invoices)))
             throw std::runtime_error("journal cannot be opened");
     }
     QString randomNumber() {
@@ -48,7 +48,7 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state) {
         auto item = generator.invoice(static_cast<int>(state.range(0)) / 2);
         item->rnr = journal.randomNumber();
-        if (journal.db.Save(*item) != 0) state.SkipWithError("save failed");
+        journal.db.Save(*item);
     }
 }
 
@@ -56,11 +56,11 @@ void BM_SaveTenThousandUnderOneLock(benchmark::State& state) {
     Journal& journal = journalOf(static_cast<int>(state.range(0)));
     InvoiceGenerator generator;
     for (auto _ : state) {
-        auto lock = journal.db.LockJournal(QStringLiteral("BENCH"));
+        auto lock = journal.db.Lock(QStringLiteral("BENCH"));
         for (int i = 0; i < 10000; ++i) {
             auto item = generator.invoice(i);
             item->rnr = journal.randomNumber();
-            if (journal.db.Save(*item) != 0) state.SkipWithError("save failed");
+            journal.db.Save(*item);
         }
     }
     state.SetItemsProcessed(state.iterations() * 10000);
@@ -71,7 +71,7 @@ void BM_Load(benchmark::State& state) {
     TERechnungsjournalItem item;
     for (auto _ : state) {
         item.rnr = journal.randomNumber();
-        if (journal.db.Load(item) != 0) state.SkipWithError("not found");
+        if (!journal.db.Load(item)) state.SkipWithError("not found");
     }
 }
 

@@ -105,10 +105,12 @@ std::unique_ptr<TDateischutzWF> TDatabaseMapper::LockDBInternal(const QString& u
     return LockDatabaseFile(LockFileName, userName);
 }
 
+QString TDatabaseMapper::DBErrorText(const SqliteError& error) const {
+    return ErrorPrefix + QStringLiteral(" ( %1 %2 )").arg(error.code()).arg(error.subCode());
+}
+
 void TDatabaseMapper::ReportDBError(const SqliteError& error) const {
-    Protocol(plError,
-             ErrorPrefix + QStringLiteral(" ( %1 %2 )").arg(error.code()).arg(error.subCode()),
-             error);
+    Protocol(plError, DBErrorText(error), error);
 }
 
 }  // namespace kwm

@@ -41,6 +41,8 @@ public:
     // The advisory lock of the whole database, or nothing when the user gave
     // up waiting. Throws std::logic_error before OpenTables.
     std::unique_ptr<TDateischutzWF> LockDBInternal(const QString& userName);
+    // The protocol text of an engine error: the prefix and the engine's codes.
+    QString DBErrorText(const SqliteError& error) const;
     void ReportDBError(const SqliteError& error) const;
     virtual QString ClassName() const { return QStringLiteral("TDatabaseMapper"); }
     // Adds missing fields to existing tables; called by the owner after opening.

@@ -13,6 +13,15 @@ public:
     TObjectList() = default;
     TObjectList(TObjectList&&) noexcept = default;
     TObjectList& operator=(TObjectList&&) noexcept = default;
+    // A copy holds copies of the items.
+    TObjectList(const TObjectList& other) { copyItems(other); }
+    TObjectList& operator=(const TObjectList& other) {
+        if (this != &other) {
+            items_.clear();
+            copyItems(other);
+        }
+        return *this;
+    }
 
     int Count() const { return static_cast<int>(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
@@ -49,6 +58,11 @@ protected:
     }
 
 private:
+    void copyItems(const TObjectList& other) {
+        items_.reserve(other.items_.size());
+        for (const auto& item : other.items_) items_.push_back(std::make_unique<T>(*item));
+    }
+
     std::vector<std::unique_ptr<T>> items_;
 };
 

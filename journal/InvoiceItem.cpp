@@ -19,6 +19,16 @@ QString attribute(const char* name, const QString& value) {
 
 TERechnungsjournalItem::TERechnungsjournalItem() { Clear(); }
 
+void TERechnungsjournalItem::StampCreation(const QString& user) {
+    angelegt = geaendert = Now();
+    angelegtvon = geaendertvon = user;
+}
+
+void TERechnungsjournalItem::StampChange(const QString& user) {
+    geaendert = Now();
+    geaendertvon = user;
+}
+
 void TERechnungsjournalItem::Clear() {
     rnr.clear();
     rdatum = vdatum = rfaellig = angelegt = geaendert = rerfasst = fibuexpdate = 0;

@@ -68,6 +68,10 @@ public:
     // Writes the element with every line prefixed by `indent`.
     void WriteItemXML(bool full, const QString& indent);
 
+    // Creation and change stamps: now, by `user`.
+    void StampCreation(const QString& user);
+    void StampChange(const QString& user);
+
 private:
     void readDbData(const TXMLAttributes& attributes);
     QString dbDataAttributes() const;

@@ -50,26 +50,31 @@ QString prefixUpperBound(const QString& prefix) {
 
 }  // namespace
 
-int TERechnungsjournalDB::Open(const QString& directory) {
-    if (OpenTables(false, directory, {}, false) != 0) return -1;
+bool TERechnungsjournalDB::Open(const QString& directory) {
+    if (OpenTables(false, directory, {}, false) != 0) return false;
     try {
         AlterTables();
     } catch (const std::exception& error) {
-        reportFailure(error);
+        if (const auto* engine = dynamic_cast<const SqliteError*>(&error))
+            ReportDBError(*engine);
+        else
+            Protocol(plError, ErrorPrefix, error);
         CloseTables();
-        return -1;
+        return false;
     }
     SetActiveIndex(ActiveIndex());
     updateSearchFilter();
     cursor_->First();
-    return 0;
+    return true;
 }
 
-void TERechnungsjournalDB::reportFailure(const std::exception& error) const {
+// The engine's error as the store's one failure, with the protocol text of a
+// database error.
+void TERechnungsjournalDB::rethrow(const std::exception& error) const {
+    if (const auto* store = dynamic_cast<const EJournalStoreError*>(&error)) throw *store;
     if (const auto* engine = dynamic_cast<const SqliteError*>(&error))
-        ReportDBError(*engine);
-    else
-        Protocol(plError, ErrorPrefix, error);
+        throw EJournalStoreError(DBErrorText(*engine), engine->what());
+    throw EJournalStoreError(ErrorPrefix, error.what());
 }
 
 std::int64_t TERechnungsjournalDB::rowIdOfNumber(const QString& number) {
@@ -78,7 +83,7 @@ std::int64_t TERechnungsjournalDB::rowIdOfNumber(const QString& number) {
     return query.step() ? query.columnInt64(0) : 0;
 }
 
-int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
+void TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
     try {
         item.rnr = WideUpperCase(item.rnr);
         const QVariantList values = journalrow::Values(item);
@@ -103,10 +108,8 @@ int TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
         transaction.commit();
         cursor_->MoveSilently(rowId);
         JournalTable().Refresh();
-        return 0;
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return -1;
+        rethrow(error);
     }
 }
 
@@ -131,19 +134,18 @@ void TERechnungsjournalDB::LoadFromRow(TERechnungsjournalItem& item) const {
         item, [this](const char* column) { return cursor_->Value(QString::fromLatin1(column)); });
 }
 
-int TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {
+bool TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {
     try {
         item.rnr = WideUpperCase(item.rnr);
-        if (!Locate(item.rnr)) return 1;
+        if (!Locate(item.rnr)) return false;
         // Another process may have changed or deleted the row since the cursor
         // read it: load what is stored now, never the cursor's old copy.
         cursor_->Refresh();
-        if (CurrentNumber() != item.rnr) return 1;
+        if (CurrentNumber() != item.rnr) return false;
         LoadFromRow(item);
-        return 0;
+        return true;
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return -1;
+        rethrow(error);
     }
 }
 
@@ -154,18 +156,17 @@ bool TERechnungsjournalDB::Locate(const QString& number) {
             return true;
         return cursor_->MoveToRowId(cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted}));
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return false;
+        rethrow(error);
     }
 }
 
-int TERechnungsjournalDB::Delete(const QString& number) {
+bool TERechnungsjournalDB::Delete(const QString& number) {
     try {
         const QString wanted = WideUpperCase(number.trimmed());
         std::int64_t rowId = CurrentNumber() == wanted && cursor_->HasRow()
                                  ? cursor_->RowId()
                                  : cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted});
-        if (rowId == 0) return 1;
+        if (rowId == 0) return false;
         SqliteTransaction transaction(*Database);
         Database->prepare(QStringLiteral("DELETE FROM ERGJOURNAL WHERE rowid = ?"))
             .bind(1, rowId)
@@ -180,10 +181,9 @@ int TERechnungsjournalDB::Delete(const QString& number) {
         cursor_->Refresh();
         splitCursor_->Refresh();
         JournalTable().Refresh();
-        return 0;
+        return true;
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return -1;
+        rethrow(error);
     }
 }
 
@@ -207,8 +207,7 @@ bool TERechnungsjournalDB::NumberTaken(const QString& number) {
                                                     QDir::NoDotAndDotDot)
                                          .isEmpty();
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return false;
+        rethrow(error);
     }
 }
 
@@ -226,8 +225,7 @@ QString TERechnungsjournalDB::LastNumberWithPrefix(const QString& prefix) {
         last.bind(1, wanted).bind(2, prefixUpperBound(wanted));
         return last.step() ? last.columnText(0) : QString();
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return {};
+        rethrow(error);
     }
 }
 
@@ -248,8 +246,7 @@ bool TERechnungsjournalDB::SupplierDocNoTaken(const QString& documentNumber,
                              {found.columnText(0), found.columnText(1), found.columnText(2)});
         return true;
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return false;
+        rethrow(error);
     }
 }
 
@@ -263,7 +260,9 @@ void TERechnungsjournalDB::GoToSupplierDocNo(const QString& documentNumber) {
         cursor_->SetOrder({QStringLiteral("FREMDBELEGNR")});
         cursor_->FindNearest({wanted});
     } catch (const std::exception& error) {
-        reportFailure(error);
+        cursor_->SetOrder(activeOrder);
+        JournalTable().EnableControls();
+        rethrow(error);
     }
     cursor_->SetOrder(activeOrder);
     JournalTable().EnableControls();
@@ -279,7 +278,7 @@ void TERechnungsjournalDB::GoToNearest(const QString& number) {
             value = TextToFloat(number);
         cursor_->FindNearest({value});
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
@@ -291,8 +290,7 @@ int TERechnungsjournalDB::RecordCount() {
     try {
         return cursor_->RecordCount();
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return 0;
+        rethrow(error);
     }
 }
 
@@ -301,7 +299,7 @@ void TERechnungsjournalDB::SetSearchText(const QString& text) {
     try {
         updateSearchFilter();
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
@@ -375,12 +373,23 @@ void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& li
             list.Add(std::move(item));
         }
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
-std::unique_ptr<TDateischutzWF> TERechnungsjournalDB::LockJournal(const QString& userName) {
-    return LockDBInternal(userName);
+namespace {
+
+struct LockFileJournalLock : JournalLock {
+    explicit LockFileJournalLock(std::unique_ptr<TDateischutzWF> held) : file(std::move(held)) {}
+    std::unique_ptr<TDateischutzWF> file;
+};
+
+}  // namespace
+
+std::unique_ptr<JournalLock> TERechnungsjournalDB::Lock(const QString& userName) {
+    auto held = LockDBInternal(userName);
+    if (!held) return nullptr;
+    return std::make_unique<LockFileJournalLock>(std::move(held));
 }
 
 }  // namespace kwm

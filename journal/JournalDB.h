@@ -7,6 +7,7 @@
 #include "core/DatabaseCursor.h"
 #include "core/DatabaseMapper.h"
 #include "journal/InvoiceItemList.h"
+#include "journal/JournalStore.h"
 #include "journal/Splitbuchung.h"
 
 namespace kwm {
@@ -17,55 +18,65 @@ namespace kwm {
 // ("001" to "005"), the word filter and the before/after-move notifications.
 // The word filter runs in SQL over ERGJOURNALSUCHE, an upper-cased search text
 // per invoice that every save maintains in the same transaction, narrowed
-// first through the trigram index over those texts.
-class TERechnungsjournalDB : public TDatabaseMapper {
+// first through the trigram index over those texts. Engine failures surface as
+// EJournalStoreError.
+class TERechnungsjournalDB : public JournalStore, public TDatabaseMapper {
+    Q_OBJECT
 public:
     TERechnungsjournalDB();
     ~TERechnungsjournalDB() override;
     QString ClassName() const override { return QStringLiteral("TERechnungsjournalDB"); }
 
-    // Opens (creating when missing) and upgrades the journal in `directory`:
-    // 0 on success, -1 on failure (reported).
-    int Open(const QString& directory);
+    // Opens (creating when missing) and upgrades the journal in `directory`;
+    // false when that failed (reported).
+    bool Open(const QString& directory);
     void AlterTables() override;
 
-    TDatabaseCursor& Cursor() { return *cursor_; }
-    TDatabaseTable& JournalTable() { return *Tables[0]; }
-    TDatabaseTable& SplitTable() { return *Tables[1]; }
-    // "001" (RGNR), "002" (FREMDBELEGNR), "003" (ADRLIEFERER), "004" (RGFAELLIG),
-    // "005" (RGOFFEN); the current invoice stays current.
-    void SetActiveIndex(const QString& indexName);
-    QString ActiveIndex() const { return Tables[0]->IndexName; }
+    bool IsOpen() const override { return Database != nullptr; }
+    QString Folder() const override { return DatabaseDir; }
+    QString DocumentDir(const QString& number) const override;
+    std::unique_ptr<JournalLock> Lock(const QString& userName) override;
+    void Refresh() override { RefreshTables(); }
 
-    // Writes the invoice in one transaction: 0 on success, -1 on failure
-    // (reported; nothing of it is stored). Upper-cases the item's `rnr`.
-    int Save(TERechnungsjournalItem& item);
-    void LoadFromRow(TERechnungsjournalItem& item) const;
-    int Load(TERechnungsjournalItem& item);
-    bool Locate(const QString& number);
-    int Delete(const QString& number);
-    bool NumberTaken(const QString& number);
-    QString LastNumberWithPrefix(const QString& prefix);
+    void Save(TERechnungsjournalItem& item) override;
+    bool Load(TERechnungsjournalItem& item) override;
+    bool Delete(const QString& number) override;
+    bool NumberTaken(const QString& number) override;
+    QString LastNumberWithPrefix(const QString& prefix) override;
     bool SupplierDocNoTaken(const QString& documentNumber, const QString& ownNumber,
-                            QString& message);
-    void GoToSupplierDocNo(const QString& documentNumber);
-    void GoToNearest(const QString& number);
-    QString CurrentNumber() const;
-    int RecordCount();
-    void SetSearchText(const QString& text);
-    QString SearchText() const;
+                            QString& message) override;
     void LoadOpenInvoices(TERechnungsjournalItemObjectList& list, const QString& supplier,
-                          TDateTime fromDate, TDateTime toDate, int mode);
-    std::unique_ptr<TDateischutzWF> LockJournal(const QString& userName);
-    // The folder of an invoice's documents; empty when the number would leave
-    // the journal's folder.
-    QString DocumentDir(const QString& number) const;
+                          TDateTime fromDate, TDateTime toDate, int mode) override;
+    std::vector<TSplitbuchung> LoadSplits(const QString& number) override;
+    Currency SumSplits(const QString& number) override;
+    void AddSplit(const TSplitbuchung& split) override;
 
+    TDatabaseCursor& Cursor() override { return *cursor_; }
+    void SetActiveIndex(const QString& indexName) override;
+    QString ActiveIndex() const override { return Tables[0]->IndexName; }
+    bool Locate(const QString& number) override;
+    void GoToSupplierDocNo(const QString& documentNumber) override;
+    void GoToNearest(const QString& text) override;
+    QString CurrentNumber() const override;
+    int RecordCount() override;
+    void SetSearchText(const QString& text) override;
+    QString SearchText() const override;
+    void DisableControls() override { TDatabaseMapper::DisableControls(); }
+    void EnableControls() override { TDatabaseMapper::EnableControls(); }
+    bool ControlsDisabled() const override { return JournalTable().ControlsDisabled(); }
+
+    TDatabaseTable& JournalTable() const { return *Tables[0]; }
+    TDatabaseTable& SplitTable() const { return *Tables[1]; }
+    // The row the cursor stands on as an invoice.
+    void LoadFromRow(TERechnungsjournalItem& item) const;
+
+    // The cost-carrier rows through their own cursor: `number` selects the
+    // rows of one invoice (empty: all of them).
     void SelectSplits(const QString& number);
-    void AddSplit(const TSplitbuchung& split);
     void UpdateCurrentSplit(const TSplitbuchung& split);
     void DeleteCurrentSplit();
     bool ReadCurrentSplit(TSplitbuchung& split) const;
+    // The sum of the selected cost-carrier rows.
     Currency SumSplits();
     TDatabaseCursor& SplitCursor() { return *splitCursor_; }
 
@@ -76,7 +87,8 @@ protected:
 
 private:
     std::int64_t rowIdOfNumber(const QString& number);
-    void reportFailure(const std::exception& error) const;
+    [[noreturn]] void rethrow(const std::exception& error) const;
+    Currency sumSplitsWhere(const QString& number);
     void updateSearchFilter();
     void synchronizeSearchTable();
     void writeSearchText(std::int64_t rowId, const QString& text);

@@ -51,7 +51,13 @@ bool addMissingBefore(TFieldDefs& fields, const char* name, int size, const char
 
 }  // namespace
 
-TERechnungsjournalDB::TERechnungsjournalDB() : TDatabaseMapper(false) { CreateTables(); }
+TERechnungsjournalDB::TERechnungsjournalDB() : TDatabaseMapper(false) {
+    CreateTables();
+    TDatabaseTable& journal = JournalTable();
+    connect(&journal, &TDatabaseTable::controlsDisabled, this, &JournalStore::controlsDisabled);
+    connect(&journal, &TDatabaseTable::controlsEnabled, this, &JournalStore::controlsEnabled);
+    connect(&journal, &TDatabaseTable::refreshed, this, &JournalStore::refreshed);
+}
 
 TERechnungsjournalDB::~TERechnungsjournalDB() {
     splitCursor_.reset();

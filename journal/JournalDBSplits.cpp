@@ -23,6 +23,24 @@ QVariantList splitValues(const TSplitbuchung& s) {
             s.ep.toDouble()};
 }
 
+// A cost-carrier row from its values in the order of kSplitColumns.
+template <typename ValueAt>
+TSplitbuchung splitFromRow(ValueAt value) {
+    TSplitbuchung split;
+    split.rgnr = value(0).toString();
+    split.projektref = value(1).toString();
+    split.katalogartikelnr = value(2).toString();
+    split.katalog = value(3).toString();
+    split.beschreibung = value(4).toString();
+    split.artikelgruppe = value(5).toString();
+    split.auftragsref = value(6).toString();
+    split.auftragsposnrref = value(7).toString();
+    split.menge = value(8).toDouble();
+    split.me = value(9).toString();
+    split.ep = Currency::fromDouble(value(10).toDouble());
+    return split;
+}
+
 QString columnList(const QString& suffix) {
     QStringList parts;
     for (const char* column : kSplitColumns) parts << QString::fromLatin1(column) + suffix;
@@ -37,10 +55,10 @@ void TERechnungsjournalDB::SelectSplits(const QString& number) {
         if (selectedSplits_.isEmpty())
             splitCursor_->SetFilter({});
         else
-            splitCursor_->SetFilter({QStringLiteral("RGNR = ?"), {selectedSplits_}, {}});
+            splitCursor_->SetFilter({QStringLiteral("RGNR = ?"), {selectedSplits_}, {}, {}, {}});
         splitCursor_->First();
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
@@ -57,7 +75,7 @@ void TERechnungsjournalDB::AddSplit(const TSplitbuchung& split) {
         splitCursor_->MoveSilently(Database->lastInsertRowId());
         SplitTable().Refresh();
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
@@ -73,7 +91,7 @@ void TERechnungsjournalDB::UpdateCurrentSplit(const TSplitbuchung& split) {
         splitCursor_->MoveSilently(splitCursor_->RowId());
         SplitTable().Refresh();
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
@@ -86,47 +104,48 @@ void TERechnungsjournalDB::DeleteCurrentSplit() {
         splitCursor_->Refresh();
         SplitTable().Refresh();
     } catch (const std::exception& error) {
-        reportFailure(error);
+        rethrow(error);
     }
 }
 
 bool TERechnungsjournalDB::ReadCurrentSplit(TSplitbuchung& split) const {
     if (!splitCursor_->HasRow()) return false;
-    const auto text = [this](const char* column) {
-        return splitCursor_->Value(QString::fromLatin1(column)).toString();
-    };
-    split.rgnr = text("RGNR");
-    split.projektref = text("PROJEKTREF");
-    split.katalogartikelnr = text("KATALOGARTIKELNR");
-    split.katalog = text("KATALOG");
-    split.beschreibung = text("BESCHREIBUNG");
-    split.artikelgruppe = text("ARTIKELGRUPPE");
-    split.auftragsref = text("AUFTRAGSREF");
-    split.auftragsposnrref = text("AUFTRAGSPOSNRREF");
-    split.menge = splitCursor_->Value(QStringLiteral("MENGE")).toDouble();
-    split.me = text("ME");
-    split.ep = Currency::fromDouble(splitCursor_->Value(QStringLiteral("EP")).toDouble());
+    split = splitFromRow([this](int column) {
+        return splitCursor_->Value(QString::fromLatin1(kSplitColumns[column]));
+    });
     return true;
 }
 
-Currency TERechnungsjournalDB::SumSplits() {
+Currency TERechnungsjournalDB::SumSplits() { return sumSplitsWhere(selectedSplits_); }
+
+Currency TERechnungsjournalDB::SumSplits(const QString& number) {
+    return sumSplitsWhere(number.trimmed());
+}
+
+// Read apart from the split cursor, which keeps its position; an empty number
+// sums every row.
+Currency TERechnungsjournalDB::sumSplitsWhere(const QString& number) {
+    TSplitbuchungObjectList rows;
+    for (TSplitbuchung& split : LoadSplits(number))
+        rows.Add(std::make_unique<TSplitbuchung>(std::move(split)));
+    return rows.SumSplits();
+}
+
+std::vector<TSplitbuchung> TERechnungsjournalDB::LoadSplits(const QString& number) {
     try {
-        // Read apart from the split cursor, which keeps its position.
-        TSplitbuchungObjectList rows;
+        const QString wanted = number.trimmed();
         auto query = Database->prepare(
-            QStringLiteral("SELECT MENGE, EP FROM ERGJOURNALAUFTR") +
-            (selectedSplits_.isEmpty() ? QString() : QStringLiteral(" WHERE RGNR = ?")));
-        if (!selectedSplits_.isEmpty()) query.bind(1, selectedSplits_);
-        while (query.step()) {
-            auto split = std::make_unique<TSplitbuchung>();
-            split->menge = query.columnDouble(0);
-            split->ep = Currency::fromDouble(query.columnDouble(1));
-            rows.Add(std::move(split));
-        }
-        return rows.SumSplits();
+            QStringLiteral("SELECT %1 FROM ERGJOURNALAUFTR").arg(columnList({})) +
+            (wanted.isEmpty() ? QString() : QStringLiteral(" WHERE RGNR = ?")) +
+            QStringLiteral(" ORDER BY RGNR, PROJEKTREF, rowid"));
+        if (!wanted.isEmpty()) query.bind(1, wanted);
+        std::vector<TSplitbuchung> rows;
+        while (query.step()) rows.push_back(splitFromRow([&query](int column) {
+            return query.columnValue(column);
+        }));
+        return rows;
     } catch (const std::exception& error) {
-        reportFailure(error);
-        return {};
+        rethrow(error);
     }
 }
 

@@ -228,9 +228,9 @@ void addSplits(TERechnungsjournalDB& db, const TERechnungsjournalItem& invoice,
 QStringList CreateDemoInvoices(const QString& journalDir,
                                const std::vector<DemoSupplier>& suppliers, TDateTime today) {
     TERechnungsjournalDB db;
-    if (db.Open(journalDir) != 0)
+    if (!db.Open(journalDir))
         return {QStringLiteral("Kann Journal nicht oeffnen: ") + journalDir};
-    auto lock = db.LockJournal(kUser);
+    auto lock = db.Lock(kUser);
     if (!lock) return {QStringLiteral("Kann Journal nicht sperren: ") + journalDir};
     db.SetSearchText({});
     if (db.RecordCount() > 0) return {};
@@ -239,8 +239,11 @@ QStringList CreateDemoInvoices(const QString& journalDir,
     InvoiceMaker maker(suppliers, today);
     for (const InvoicePlan& plan : plans(random, static_cast<int>(suppliers.size()))) {
         auto invoice = maker.make(plan);
-        if (db.Save(*invoice) != 0) {
-            problems << QStringLiteral("Konnte Rechnung \"%1\" nicht speichern.").arg(invoice->rnr);
+        try {
+            db.Save(*invoice);
+        } catch (const EJournalStoreError& error) {
+            problems << QStringLiteral("Konnte Rechnung \"%1\" nicht speichern: %2")
+                            .arg(invoice->rnr, error.Text());
             continue;
         }
         if (invoice->kostenart == DemoCostTypes().at(2) && random.chance(40))

@@ -1,8 +1,10 @@
+#include "book/InvoiceBook.h"
+#include "book/ProgramStart.h"
 #include "core/Settings.h"
 #include "core/UserInterface.h"
 #include "ui/common/KwmApplication.h"
-#include "ui/main/MainWindow.h"
 #include "ui/common/QtUserInterface.h"
+#include "ui/main/MainWindow.h"
 
 #include <QTimer>
 
@@ -23,20 +25,20 @@ int main(int argc, char* argv[]) {
         kwm::InstallUserInterface(ui.get());
     }
     int exitCode = 0;
-    {
-        kwm::TKWM00607Form1 window;
-        if (window.FormCreate(QCoreApplication::arguments(), QCoreApplication::applicationDirPath())) {
-            window.show();
-            const QString screenshot = qEnvironmentVariable("KWM_SCREENSHOT");
-            if (!screenshot.isEmpty())
-                QTimer::singleShot(1000, &window, [&window, screenshot] {
-                    window.grab().save(screenshot);
-                    window.close();
-                });
-            else if (unattended)
-                QTimer::singleShot(0, &window, &QWidget::close);
-            exitCode = app.exec();
-        }
+    const QStringList arguments = QCoreApplication::arguments();
+    if (auto book = kwm::StartInvoiceBook(arguments, QCoreApplication::applicationDirPath())) {
+        kwm::TKWM00607Form1 window(*book);
+        window.FormCreate(arguments);
+        window.show();
+        const QString screenshot = qEnvironmentVariable("KWM_SCREENSHOT");
+        if (!screenshot.isEmpty())
+            QTimer::singleShot(1000, &window, [&window, screenshot] {
+                window.grab().save(screenshot);
+                window.close();
+            });
+        else if (unattended)
+            QTimer::singleShot(0, &window, &QWidget::close);
+        exitCode = app.exec();
     }
     kwm::InstallUserInterface(nullptr);
     kwm::ReleaseSettings();

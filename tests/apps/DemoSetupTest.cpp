@@ -65,7 +65,7 @@ std::vector<std::unique_ptr<TCustomerAddress>> storedSuppliers(const QString& ro
 
 std::vector<std::unique_ptr<TERechnungsjournalItem>> storedInvoices(const QString& root) {
     TERechnungsjournalDB db;
-    EXPECT_EQ(db.Open(journalDir(root)), 0);
+    EXPECT_TRUE(db.Open(journalDir(root)));
     std::vector<std::unique_ptr<TERechnungsjournalItem>> invoices;
     for (bool row = db.Cursor().First(); row; row = db.Cursor().Next()) {
         invoices.push_back(std::make_unique<TERechnungsjournalItem>());
@@ -176,12 +176,12 @@ TEST_F(DemoInstallation, ContentIsTheSameOnEveryInstallation) {
 TEST_F(DemoInstallation, ASecondRunKeepsChangedInvoicesAndAddresses) {
     {
         TERechnungsjournalDB db;
-        ASSERT_EQ(db.Open(journalDir(root)), 0);
+        ASSERT_TRUE(db.Open(journalDir(root)));
         TERechnungsjournalItem invoice;
         ASSERT_TRUE(db.Cursor().First());
         db.LoadFromRow(invoice);
         invoice.info = QStringLiteral("geändert");
-        ASSERT_EQ(db.Save(invoice), 0);
+        ASSERT_NO_THROW(db.Save(invoice));
     }
     const auto before = storedInvoices(root);
     const auto suppliersBefore = storedSuppliers(root, config).size();

@@ -21,19 +21,28 @@ bool saveText(TERechnungsjournalDB& db, const QString& number, const QString& te
     auto item =
         test::SampleInvoice(number, QStringLiteral("L-1"), QStringLiteral("Baustoffe Müller"));
     item->at = text;
-    return db.Save(*item) == 0;
+    try {
+        db.Save(*item);
+        return true;
+    } catch (const EJournalStoreError&) {
+        return false;
+    }
 }
 
 int stress(TERechnungsjournalDB& db, const QString& worker, int rounds, int perRound) {
     for (int round = 0; round < rounds; ++round) {
-        auto lock = db.LockJournal(worker);
+        auto lock = db.Lock(worker);
         if (!lock) return 3;
         db.RefreshTables();
         TERechnungsjournalItem counter;
         counter.rnr = QStringLiteral("ZAEHLER");
-        const int loaded = db.Load(counter);
-        if (loaded < 0) return 4;
-        const int count = loaded == 0 ? counter.at.toInt() : 0;
+        bool loaded = false;
+        try {
+            loaded = db.Load(counter);
+        } catch (const EJournalStoreError&) {
+            return 4;
+        }
+        const int count = loaded ? counter.at.toInt() : 0;
         if (!saveText(db, QStringLiteral("ZAEHLER"), QString::number(count + 1))) return 4;
         for (int k = 0; k < perRound; ++k) {
             const int n = round * perRound + k;
@@ -62,7 +71,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 4) return 64;
     TERechnungsjournalDB db;
-    if (db.Open(args.at(2)) != 0) return 2;
+    if (!db.Open(args.at(2))) return 2;
     if (args.at(1) == QLatin1String("stress") && args.size() >= 6)
         return stress(db, args.at(3), args.at(4).toInt(), args.at(5).toInt());
     if (args.at(1) == QLatin1String("crash")) return crash(db, args.at(3).toInt());

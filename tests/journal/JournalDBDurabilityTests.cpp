@@ -22,7 +22,7 @@ QString integrityCheck(TERechnungsjournalDB& db) {
 QString textOf(TERechnungsjournalDB& db, const QString& number) {
     TERechnungsjournalItem item;
     item.rnr = number;
-    return db.Load(item) == 0 ? item.at : QStringLiteral("<fehlt>");
+    return db.Load(item) ? item.at : QStringLiteral("<fehlt>");
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST(JournalDBDurability, FourProcessesSavingUnderTheJournalLockLoseNothing) {
     }
     RecordingUserInterface ui;
     TERechnungsjournalDB db;
-    ASSERT_EQ(db.Open(folder.path()), 0);
+    ASSERT_TRUE(db.Open(folder.path()));
     EXPECT_EQ(integrityCheck(db), QStringLiteral("ok"));
     EXPECT_EQ(db.RecordCount(), 1 + workers * rounds * perRound);
     EXPECT_EQ(textOf(db, QStringLiteral("ZAEHLER")), QString::number(workers * rounds))
@@ -87,7 +87,7 @@ TEST(JournalDBDurability, ProcessKilledWhileSavingLosesNoConfirmedSave) {
 
         RecordingUserInterface ui;
         TERechnungsjournalDB db;
-        ASSERT_EQ(db.Open(folder.path()), 0);
+        ASSERT_TRUE(db.Open(folder.path()));
         EXPECT_EQ(integrityCheck(db), QStringLiteral("ok"));
         for (int i : confirmed)
             ASSERT_EQ(textOf(db, QStringLiteral("K-%1").arg(i)), QStringLiteral("Stand %1").arg(i));

@@ -17,9 +17,9 @@ namespace {
 
 class JournalDB : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(db.Open(folder.path()), 0); }
+    void SetUp() override { ASSERT_TRUE(db.Open(folder.path())); }
 
-    void save(TERechnungsjournalItem& item) { ASSERT_EQ(db.Save(item), 0); }
+    void save(TERechnungsjournalItem& item) { ASSERT_NO_THROW(db.Save(item)); }
     void save(const QString& number, const QString& supplier = {}, const QString& text = {}) {
         auto item = SampleInvoice(number, supplier, text);
         save(*item);
@@ -27,7 +27,7 @@ protected:
     std::unique_ptr<TERechnungsjournalItem> load(const QString& number) {
         auto item = std::make_unique<TERechnungsjournalItem>();
         item->rnr = number;
-        EXPECT_EQ(db.Load(*item), 0) << number.toStdString();
+        EXPECT_TRUE(db.Load(*item)) << number.toStdString();
         return item;
     }
     QStringList visibleNumbers() {
@@ -109,7 +109,7 @@ TEST_F(JournalDB, ValuesWithQuotesAndWildcardsAreStoredAndFoundExactly) {
     db.SetSearchText(QStringLiteral("%"));
     EXPECT_EQ(visibleNumbers(), QStringList{QStringLiteral("B%")});
     db.SetSearchText({});
-    EXPECT_EQ(db.Delete(QStringLiteral("C--;DROP")), 0);
+    EXPECT_TRUE(db.Delete(QStringLiteral("C--;DROP")));
     EXPECT_EQ(db.RecordCount(), 5);
 }
 
@@ -122,8 +122,8 @@ TEST_F(JournalDB, DeleteRemovesTheSplitRowsAndAnUnknownNumberGivesOne) {
         split.projektref = QStringLiteral("P%1").arg(db.SplitCursor().RecordCount());
         db.AddSplit(split);
     }
-    EXPECT_EQ(db.Delete(QStringLiteral("re-1")), 0);
-    EXPECT_EQ(db.Delete(QStringLiteral("RE-9")), 1);
+    EXPECT_TRUE(db.Delete(QStringLiteral("re-1")));
+    EXPECT_FALSE(db.Delete(QStringLiteral("RE-9")));
     db.SelectSplits({});
     EXPECT_EQ(db.SplitCursor().RecordCount(), 1);
     TSplitbuchung left;
@@ -205,9 +205,13 @@ TEST_F(JournalDB, FailedSaveStoresNothingAndKeepsTheOldRow) {
     save(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Alt"));
     auto item = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Neu"));
     item->at = QString(256, QLatin1Char('x'));
-    EXPECT_EQ(db.Save(*item), -1);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Datenbankfehler. ( 19 ")));
+    try {
+        db.Save(*item);
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const EJournalStoreError& error) {
+        EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Datenbankfehler. ( 19 ")));
+    }
+    EXPECT_TRUE(ui.messages.empty()) << "the caller reports, not the store";
     EXPECT_EQ(load(QStringLiteral("RE-1"))->lieferer.Value, QStringLiteral("Alt"));
     db.SetSearchText(QStringLiteral("neu"));
     EXPECT_EQ(db.RecordCount(), 0) << "the search text was not changed either";
@@ -374,7 +378,7 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
     QString schema;
     {
         TERechnungsjournalDB db;
-        ASSERT_EQ(db.Open(folder.path()), 0);
+        ASSERT_TRUE(db.Open(folder.path()));
         EXPECT_EQ(layout(db), designed);
         db.SelectSplits(QStringLiteral("RE-1"));
         TSplitbuchung split;
@@ -387,14 +391,14 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
         schema = sql.columnText(0);
     }
     TERechnungsjournalDB again;
-    ASSERT_EQ(again.Open(folder.path()), 0);
+    ASSERT_TRUE(again.Open(folder.path()));
     auto sql =
         again.Database->prepare(QStringLiteral("SELECT group_concat(sql) FROM sqlite_schema"));
     sql.step();
     EXPECT_EQ(sql.columnText(0), schema);
     TestFolder fresh;
     TERechnungsjournalDB created;
-    ASSERT_EQ(created.Open(fresh.path()), 0);
+    ASSERT_TRUE(created.Open(fresh.path()));
     EXPECT_EQ(layout(created), designed);
 }
 

@@ -24,7 +24,7 @@ void save(TERechnungsjournalDB& db, const QString& number, const QString& suppli
           const QString& info = {}) {
     auto item = SampleInvoice(number, QStringLiteral("L-1"), supplierText);
     item->info = info;
-    ASSERT_EQ(db.Save(*item), 0) << number.toStdString();
+    ASSERT_NO_THROW(db.Save(*item)) << number.toStdString();
 }
 
 // FTS5 compares the index with the search texts and fails on any difference.
@@ -41,7 +41,7 @@ int indexRows(SqliteDatabase& db) {
 
 class JournalSearchIndex : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(db.Open(folder.path()), 0); }
+    void SetUp() override { ASSERT_TRUE(db.Open(folder.path())); }
 
     TestFolder folder;
     RecordingUserInterface ui;
@@ -90,7 +90,7 @@ TEST_F(JournalSearchIndex, FollowsEverySaveAndDelete) {
     save(db, QStringLiteral("RE-1"), QStringLiteral("Alpha"));
     save(db, QStringLiteral("RE-2"), QStringLiteral("Alpha"));
     save(db, QStringLiteral("RE-1"), QStringLiteral("Gamma"));
-    ASSERT_EQ(db.Delete(QStringLiteral("RE-2")), 0);
+    ASSERT_TRUE(db.Delete(QStringLiteral("RE-2")));
     save(db, QStringLiteral("RE-3"), QStringLiteral("Gamma"));
 
     db.SetSearchText(QStringLiteral("alpha"));
@@ -104,7 +104,7 @@ TEST_F(JournalSearchIndex, FollowsEverySaveAndDelete) {
 // A journal as written before the index existed.
 void writeJournalWithoutIndex(const QString& folder) {
     TERechnungsjournalDB db;
-    ASSERT_EQ(db.Open(folder), 0);
+    ASSERT_TRUE(db.Open(folder));
     save(db, QStringLiteral("RE-1"), QStringLiteral("Köhler Fracht"));
     save(db, QStringLiteral("RE-2"), QStringLiteral("Weber"));
     db.Database->exec(QStringLiteral(
@@ -118,7 +118,7 @@ TEST(JournalSearchIndexUpgrade, JournalWithoutIndexIsIndexedOnOpening) {
     RecordingUserInterface ui;
     writeJournalWithoutIndex(folder.path());
     TERechnungsjournalDB db;
-    ASSERT_EQ(db.Open(folder.path()), 0);
+    ASSERT_TRUE(db.Open(folder.path()));
     expectIndexInStep(*db.Database);
     EXPECT_EQ(indexRows(*db.Database), 2);
     db.SetSearchText(QStringLiteral("köhler"));
@@ -137,13 +137,13 @@ TEST(JournalSearchIndexUpgrade, WriteLockHeldElsewhereLeavesTheIndexForLater) {
     other.exec(QStringLiteral("BEGIN IMMEDIATE"));
     {
         TERechnungsjournalDB db;
-        ASSERT_EQ(db.Open(folder.path()), 0);
+        ASSERT_TRUE(db.Open(folder.path()));
         db.SetSearchText(QStringLiteral("fracht"));
         EXPECT_EQ(visibleNumbers(db), QStringList{"RE-1"});
     }
     other.exec(QStringLiteral("ROLLBACK"));
     TERechnungsjournalDB db;
-    ASSERT_EQ(db.Open(folder.path()), 0);
+    ASSERT_TRUE(db.Open(folder.path()));
     expectIndexInStep(*db.Database);
     EXPECT_EQ(indexRows(*db.Database), 2);
     EXPECT_TRUE(ui.messages.empty());
@@ -162,7 +162,7 @@ TEST(JournalSearchIndexUpgrade, IndexThatCannotBeMadeLeavesTheJournalSearchingBy
                                   "AFTER INSERT ON ELSEWHERE BEGIN SELECT 1; END"));
     }
     TERechnungsjournalDB db;
-    ASSERT_EQ(db.Open(folder.path()), 0);
+    ASSERT_TRUE(db.Open(folder.path()));
     save(db, QStringLiteral("RE-3"), QStringLiteral("Köhler Spedition"));
     db.SetSearchText(QStringLiteral("köhler"));
     EXPECT_EQ(visibleNumbers(db), (QStringList{"RE-1", "RE-3"}));

@@ -73,7 +73,7 @@ protected:
         SystemSettings()->HomeCurrencyShort = QStringLiteral("EUR");
         SystemSettings()->VatReduced = 7;
         SystemSettings()->VatNormal = 19;
-        EXPECT_EQ(db.Open(folder.file(QStringLiteral("ERECHNUNGEN/"))), 0);
+        EXPECT_TRUE(db.Open(folder.file(QStringLiteral("ERECHNUNGEN/"))));
         addresses.OpenTables(addressDir(), false, false);
         config.gegenkonto =
             QStringList{QStringLiteral("3400 Wareneingang 19 %"),
@@ -145,12 +145,12 @@ protected:
         item.at = QStringLiteral("Schrauben");
         return owned;
     }
-    void store(TERechnungsjournalItem& item) { ASSERT_EQ(db.Save(item), 0); }
+    void store(TERechnungsjournalItem& item) { ASSERT_NO_THROW(db.Save(item)); }
     void store(const std::unique_ptr<TERechnungsjournalItem>& item) { store(*item); }
     std::unique_ptr<TERechnungsjournalItem> stored(const QString& number) {
         auto item = std::make_unique<TERechnungsjournalItem>();
         item->rnr = number;
-        EXPECT_EQ(db.Load(*item), 0) << number.toStdString();
+        EXPECT_TRUE(db.Load(*item)) << number.toStdString();
         return item;
     }
 

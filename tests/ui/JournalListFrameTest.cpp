@@ -226,10 +226,10 @@ TEST_F(JournalListFrame, PageKeysOfTheOwnerMoveTheSelectionAndReloadKeepsTheInvo
     // Another part of the program inserts an invoice before it and deletes one after it.
     {
         TERechnungsjournalDB other;
-        ASSERT_EQ(other.Open(folder.path()), 0);
+        ASSERT_TRUE(other.Open(folder.path()));
         auto inserted = SampleInvoice(QStringLiteral("RE-00"));
-        ASSERT_EQ(other.Save(*inserted), 0);
-        ASSERT_EQ(other.Delete(QStringLiteral("RE-04")), 0);
+        ASSERT_NO_THROW(other.Save(*inserted));
+        ASSERT_TRUE(other.Delete(QStringLiteral("RE-04")));
     }
     frame->Reload();
     EXPECT_EQ(ModelNumbers(*frame->Model()),
@@ -239,8 +239,8 @@ TEST_F(JournalListFrame, PageKeysOfTheOwnerMoveTheSelectionAndReloadKeepsTheInvo
     // The shown invoice deleted elsewhere: the one after it is selected.
     {
         TERechnungsjournalDB other;
-        ASSERT_EQ(other.Open(folder.path()), 0);
-        ASSERT_EQ(other.Delete(QStringLiteral("RE-02")), 0);
+        ASSERT_TRUE(other.Open(folder.path()));
+        ASSERT_TRUE(other.Delete(QStringLiteral("RE-02")));
     }
     frame->Reload();
     EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-03"));
@@ -249,7 +249,7 @@ TEST_F(JournalListFrame, PageKeysOfTheOwnerMoveTheSelectionAndReloadKeepsTheInvo
 TEST_F(JournalListFrame, InvoiceSavedThroughTheJournalIsShownAndSelected) {
     open(NumberedInvoices(3));
     auto item = SampleInvoice(QStringLiteral("re-02a"));
-    ASSERT_EQ(frame->Journal().Save(*item), 0);
+    ASSERT_NO_THROW(frame->Journal().Save(*item));
     ASSERT_TRUE(frame->SelectNumber(QStringLiteral("RE-02A")));
     EXPECT_EQ(ModelNumbers(*frame->Model()), (QStringList{"RE-01", "RE-02", "RE-02A", "RE-03"}));
     EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-02A"));

@@ -34,7 +34,7 @@ protected:
 
     void open(const std::vector<ListedInvoice>& invoices) {
         WriteJournal(folder.path(), invoices);
-        ASSERT_EQ(journal.Open(folder.path()), 0);
+        ASSERT_TRUE(journal.Open(folder.path()));
         model = std::make_unique<JournalListModel>(journal);
         tester = std::make_unique<QAbstractItemModelTester>(
             model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -80,7 +80,7 @@ TEST_F(JournalListModelTest, CellsShowTextsDatesAndAmountsWithTheRowsCurrency) {
     WriteJournal(folder.path(), {{"RE-1", "RE 4711", "L-100", "Müller GmbH", 46035, 123456789}});
     {
         TERechnungsjournalDB writer;
-        ASSERT_EQ(writer.Open(folder.path()), 0);
+        ASSERT_TRUE(writer.Open(folder.path()));
         auto item = SampleInvoice(QStringLiteral("RE-2"), {}, {}, Currency::fromCents(50));
         item->rdatum = 0;
         item->rfaellig = 0;
@@ -88,7 +88,7 @@ TEST_F(JournalListModelTest, CellsShowTextsDatesAndAmountsWithTheRowsCurrency) {
         item->fremdbelegnr.clear();
         item->waehrk = QStringLiteral("CHF");
         AddPayment(*item, Currency::fromCents(100));
-        ASSERT_EQ(writer.Save(*item), 0);
+        ASSERT_NO_THROW(writer.Save(*item));
     }
     open({});
     const QStringList first{"RE-1",     "RE 4711", FormatDate(46000),  FormatDate(46035),

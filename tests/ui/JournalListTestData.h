@@ -26,14 +26,14 @@ struct ListedInvoice {
 // Writes the invoices into the journal in `folder` (created when missing).
 inline void WriteJournal(const QString& folder, const std::vector<ListedInvoice>& invoices) {
     TERechnungsjournalDB journal;
-    ASSERT_EQ(journal.Open(folder), 0);
+    ASSERT_TRUE(journal.Open(folder));
     SqliteTransaction batch(*journal.Database);
     for (const ListedInvoice& invoice : invoices) {
         auto item = SampleInvoice(invoice.number, invoice.supplier, invoice.supplierText,
                                   Currency::fromCents(invoice.grossCents));
         item->fremdbelegnr = invoice.docNo;
         item->rfaellig = invoice.due;
-        ASSERT_EQ(journal.Save(*item), 0);
+        ASSERT_NO_THROW(journal.Save(*item));
     }
     batch.commit();
 }

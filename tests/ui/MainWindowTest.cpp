@@ -117,13 +117,13 @@ namespace {
 // Two invoices in the journal of the test installation's tenant.
 void writeTwoInvoices(const TestInstallation& installation) {
     TERechnungsjournalDB journal;
-    ASSERT_EQ(journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"))), 0);
+    ASSERT_TRUE(journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"))));
     for (const char* number : {"ER-1", "ER-2"}) {
         TERechnungsjournalItem item;
         item.rnr = QString::fromLatin1(number);
         item.fremdbelegnr = QStringLiteral("F-") + item.rnr;
         item.rdatum = item.vdatum = item.rfaellig = DayNumberFromDate(QDate(2026, 3, 2));
-        ASSERT_EQ(journal.Save(item), 0);
+        ASSERT_NO_THROW(journal.Save(item));
     }
 }
 

@@ -9,7 +9,8 @@
 
 #include "core/Formats.h"
 #include "core/Translate.h"
-#include "journal/JournalDB.h"
+#include "journal/JournalStore.h"
+#include "ui/common/BookReport.h"
 
 namespace kwm {
 
@@ -95,24 +96,28 @@ void TInvoiceCostCarrierTab::buildMenu() {
     }
 }
 
-Currency TInvoiceCostCarrierTab::ShowRows(TERechnungsjournalDB& db, const QString& number) {
+Currency TInvoiceCostCarrierTab::ShowRows(JournalStore& journal, const QString& number) {
     grid->setRowCount(0);
     if (number.isEmpty()) return {};
-    db.SelectSplits(number);
-    TDatabaseCursor& rows = db.SplitCursor();
-    TSplitbuchung split;
-    for (bool more = rows.First(); more && db.ReadCurrentSplit(split); more = rows.Next()) {
+    TSplitbuchungObjectList rows;
+    try {
+        for (TSplitbuchung& split : journal.LoadSplits(number))
+            rows.Add(std::make_unique<TSplitbuchung>(std::move(split)));
+    } catch (const EJournalStoreError& error) {
+        ReportStoreError(error);
+    }
+    for (const auto& split : rows) {
         const int row = grid->rowCount();
         grid->insertRow(row);
-        grid->setItem(row, 0, cell(split.projektref));
-        grid->setItem(row, kQuantityColumn, cell(FloatToText(split.menge), true));
-        grid->setItem(row, 2, cell(split.me));
-        grid->setItem(row, kPriceColumn, cell(FormatAmount(split.ep), true));
-        grid->setItem(row, 4, cell(split.katalog));
-        grid->setItem(row, 5, cell(split.katalogartikelnr));
-        grid->setItem(row, 6, cell(split.beschreibung));
+        grid->setItem(row, 0, cell(split->projektref));
+        grid->setItem(row, kQuantityColumn, cell(FloatToText(split->menge), true));
+        grid->setItem(row, 2, cell(split->me));
+        grid->setItem(row, kPriceColumn, cell(FormatAmount(split->ep), true));
+        grid->setItem(row, 4, cell(split->katalog));
+        grid->setItem(row, 5, cell(split->katalogartikelnr));
+        grid->setItem(row, 6, cell(split->beschreibung));
     }
-    return db.SumSplits();
+    return rows.SumSplits();
 }
 
 void TInvoiceCostCarrierTab::ShowSums(Currency bookings, Currency net) {

@@ -9,7 +9,7 @@ class QTableWidget;
 
 namespace kwm {
 
-class TERechnungsjournalDB;
+class JournalStore;
 
 // The tab "Kostentraegerbuchungen": the cost-carrier rows of the current invoice
 // in a read-only grid, with the sum of the bookings, the invoice's net amount
@@ -22,7 +22,7 @@ public:
 
     // Lists the rows of invoice `number` (none for an empty number) and returns
     // their sum of quantity times unit price.
-    Currency ShowRows(TERechnungsjournalDB& db, const QString& number);
+    Currency ShowRows(JournalStore& journal, const QString& number);
     // The header values: the bookings' sum, the net amount and their difference.
     void ShowSums(Currency bookings, Currency net);
 

@@ -10,18 +10,20 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "book/InvoiceBook.h"
 #include "core/CommaText.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/Translate.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalConfig.h"
-#include "journal/JournalDB.h"
+#include "journal/JournalStore.h"
 #include "ui/invoice/InvoiceCostCarrierTab.h"
 #include "ui/invoice/InvoiceDataTab.h"
 #include "ui/invoice/InvoiceInfoTab.h"
 #include "ui/payments/URGJZahlungenFrame.h"
 #include "ui/common/AmountEdit.h"
+#include "ui/common/BookReport.h"
 #include "ui/common/AutoCompleteControl.h"
 #include "ui/common/BearbeitungsreihenfolgeForm.h"
 #include "ui/common/DateEdit.h"
@@ -63,14 +65,13 @@ private:
 
 }  // namespace
 
-TInvoiceEditor::TInvoiceEditor(TERechnungsjournalDB& db, TERechnungsJConfig& config,
-                               TCustomerAddressPool& addressPool, IniFile& programIni,
-                               QWidget* parent)
+TInvoiceEditor::TInvoiceEditor(InvoiceBook& book, QWidget* parent)
     : QTabWidget(parent),
-      db_(db),
-      config_(config),
-      addressPool_(addressPool),
-      programIni_(programIni),
+      book_(book),
+      journal_(book.Journal()),
+      config_(book.Config()),
+      addressPool_(book.Addresses()),
+      programIni_(book.ProgramIni()),
       item_(std::make_unique<TERechnungsjournalItem>()),
       lastInvoiceDate_(Today()) {
     setObjectName(QStringLiteral("PageControl"));
@@ -217,10 +218,6 @@ void TInvoiceEditor::WriteSettings() {
     payments_->WriteSettings(programIni_);
 }
 
-QString TInvoiceEditor::currentUser() {
-    return UserSettings() ? UserSettings()->UserName : QString();
-}
-
 bool TInvoiceEditor::editable() const { return ready_ && !item_->rnr.isEmpty(); }
 
 void TInvoiceEditor::notify(JournalChange change, const QString& number) const {
@@ -230,8 +227,7 @@ void TInvoiceEditor::notify(JournalChange change, const QString& number) const {
 void TInvoiceEditor::MarkModified() {
     if (!ready_) return;
     modified_ = true;
-    item_->geaendert = Now();
-    item_->geaendertvon = currentUser();
+    item_->StampChange(book_.User());
     showStatusLine();
 }
 
@@ -240,7 +236,12 @@ bool TInvoiceEditor::SaveIfModified() { return !modified_ || SaveInvoice(); }
 void TInvoiceEditor::LoadInvoice(const QString& number) {
     item_->Clear();
     item_->rnr = number;
-    if (!number.isEmpty() && db_.Load(*item_) != 0) item_->Clear();
+    try {
+        if (!number.isEmpty() && !journal_.Load(*item_)) item_->Clear();
+    } catch (const EJournalStoreError& error) {
+        ReportStoreError(error);
+        item_->Clear();
+    }
     ShowInvoice();
 }
 

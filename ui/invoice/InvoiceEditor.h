@@ -14,12 +14,13 @@ class QKeyEvent;
 namespace kwm {
 
 class IniFile;
+class InvoiceBook;
+class JournalStore;
 class TAutoCompleteControl;
 class TCustomerAddress;
 class TCustomerAddressPool;
 class TEditLineContainer;
 class TERechnungsJConfig;
-class TERechnungsjournalDB;
 class TERechnungsjournalItem;
 class TInvoiceCostCarrierTab;
 class TInvoiceDataTab;
@@ -30,7 +31,7 @@ class TURGJZahlungenFrame;
 // "Rechnungsdaten", "Informationen zur Rechnung", "Zahlungen" and
 // "Kostentraegerbuchungen" over the current invoice. Every change in a control
 // goes into the in-memory invoice at once and marks it modified; the invoice is
-// written back under the journal lock on SaveInvoice. While an invoice is shown
+// written back through the invoice book on SaveInvoice. While an invoice is shown
 // (ready) and has an internal number, control changes are taken over; filling
 // the controls never marks it.
 //
@@ -44,9 +45,7 @@ public:
     // Told after the editor wrote to the journal, so that lists can refresh.
     using JournalChanged = std::function<void(JournalChange change, const QString& number)>;
 
-    TInvoiceEditor(TERechnungsjournalDB& db, TERechnungsJConfig& config,
-                   TCustomerAddressPool& addressPool, IniFile& programIni,
-                   QWidget* parent = nullptr);
+    explicit TInvoiceEditor(InvoiceBook& book, QWidget* parent = nullptr);
     ~TInvoiceEditor() override;
 
     void SetJournalChanged(JournalChanged notify) { journalChanged_ = std::move(notify); }
@@ -115,7 +114,6 @@ private:
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     bool editable() const;
     void notify(JournalChange change, const QString& number) const;
-    static QString currentUser();
 
     // Showing (InvoiceEditorShow.cpp)
     void clearControls();
@@ -163,7 +161,8 @@ private:
     void termsFromAddress();
     void afterTermsChange();
 
-    TERechnungsjournalDB& db_;
+    InvoiceBook& book_;
+    JournalStore& journal_;
     TERechnungsJConfig& config_;
     TCustomerAddressPool& addressPool_;
     IniFile& programIni_;

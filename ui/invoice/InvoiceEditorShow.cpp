@@ -136,7 +136,7 @@ void TInvoiceEditor::showExport() {
 }
 
 void TInvoiceEditor::showCostCarriers() {
-    costCarrierSum_ = costCarriers_->ShowRows(db_, item_->rnr);
+    costCarrierSum_ = costCarriers_->ShowRows(journal_, item_->rnr);
     showAmounts();
 }
 

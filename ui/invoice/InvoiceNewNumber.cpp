@@ -4,13 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "book/InvoiceBook.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "core/UserInterface.h"
 #include "journal/JournalConfig.h"
-#include "journal/JournalDB.h"
+#include "journal/JournalStore.h"
 #include "journal/JournalDBText.h"
 #include "journal/NumberRange.h"
+#include "ui/common/BookReport.h"
 #include "ui/invoice/DlgERgNeu.h"
 
 namespace kwm {
@@ -21,7 +23,7 @@ constexpr int kNumberChars = 50;
 
 // The proposal after the highest number with the chosen prefix; empty when the
 // user cancelled the choice of several prefixes.
-QString proposeRunningNumber(TERechnungsjournalDB& db, const QStringList& prefixes) {
+QString proposeRunningNumber(JournalStore& db, const QStringList& prefixes) {
     QString prefix;
     if (prefixes.size() == 1) {
         prefix = prefixes.first();
@@ -34,7 +36,7 @@ QString proposeRunningNumber(TERechnungsjournalDB& db, const QStringList& prefix
                                 QDate::currentDate().year());
 }
 
-QString askRunningNumber(TERechnungsjournalDB& db, const QStringList& prefixes) {
+QString askRunningNumber(JournalStore& db, const QStringList& prefixes) {
     QString proposal = proposeRunningNumber(db, prefixes);
     if (proposal.isEmpty()) return {};
     for (;;) {
@@ -49,19 +51,35 @@ QString askRunningNumber(TERechnungsjournalDB& db, const QStringList& prefixes) 
 }
 
 // The tenant's journal folder: the folder above the journal's table folder.
-QString journalDirOf(const TERechnungsjournalDB& db) {
-    return QFileInfo(QDir::cleanPath(db.DatabaseDir)).path();
+QString journalDirOf(const JournalStore& db) {
+    return QFileInfo(QDir::cleanPath(db.Folder())).path();
+}
+
+QString askNumber(JournalStore& db, const TERechnungsJConfig& config, QWidget* parent) {
+    if (!config.nkn) return askRunningNumber(db, config.nk);
+    QString number;
+    // A number that cannot be checked counts as taken.
+    const auto taken = [&db](const QString& candidate) {
+        try {
+            return db.NumberTaken(candidate);
+        } catch (const EJournalStoreError& error) {
+            ReportStoreError(error);
+            return true;
+        }
+    };
+    if (!ShowNewInvoiceNumberDialog(journalDirOf(db), taken, number, parent)) return {};
+    return number.trimmed();
 }
 
 }  // namespace
 
-QString AskNewInvoiceNumber(TERechnungsjournalDB& db, const TERechnungsJConfig& config,
-                            QWidget* parent) {
-    if (!config.nkn) return askRunningNumber(db, config.nk);
-    QString number;
-    const auto taken = [&db](const QString& candidate) { return db.NumberTaken(candidate); };
-    if (!ShowNewInvoiceNumberDialog(journalDirOf(db), taken, number, parent)) return {};
-    return number.trimmed();
+QString AskNewInvoiceNumber(InvoiceBook& book, QWidget* parent) {
+    try {
+        return askNumber(book.Journal(), book.Config(), parent);
+    } catch (const EJournalStoreError& error) {
+        ReportStoreError(error);
+        return {};
+    }
 }
 
 }  // namespace kwm

@@ -9,10 +9,11 @@
 #include <QVBoxLayout>
 
 #include "core/Formats.h"
-#include "core/Settings.h"
 #include "core/Translate.h"
 #include "journal/InvoiceItemList.h"
-#include "journal/JournalDB.h"
+#include "book/InvoiceBook.h"
+#include "journal/JournalStore.h"
+#include "ui/common/BookReport.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/journal/JournalListModel.h"
 #include "ui/common/CommandButton.h"
@@ -21,11 +22,11 @@
 namespace kwm {
 
 TKWM00607Form4::TKWM00607Form4(TERechnungsjournalItemObjectList& result, bool single,
-                               const QString& journalDir, QWidget* parent)
+                               JournalStore& journal, QWidget* parent)
     : QDialog(parent), result_(result), single_(single) {
     setObjectName(QStringLiteral("KWM00607Form4"));
     setWindowTitle(QStringLiteral("[0607 - 04] - ") + Tr("Rechnung auswaehlen"));
-    journalList_ = new TERechnungsjournalFrame1(nullptr, journalDir);
+    journalList_ = new TERechnungsjournalFrame1(nullptr, journal);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Splitter"));
@@ -68,9 +69,9 @@ TKWM00607Form4::TKWM00607Form4(TERechnungsjournalItemObjectList& result, bool si
 TKWM00607Form4::~TKWM00607Form4() = default;
 
 bool TKWM00607Form4::Execute(TERechnungsjournalItemObjectList& result, bool single,
-                             QWidget* parent) {
-    const QString journalDir = SystemSettings() ? SystemSettings()->InvoiceJournalDir() : QString();
-    TKWM00607Form4 dialog(result, single, journalDir, parent);
+                             InvoiceBook& book, QWidget* parent) {
+    const std::unique_ptr<JournalStore> journal = book.OpenJournalView();
+    TKWM00607Form4 dialog(result, single, *journal, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -86,12 +87,16 @@ QWidget* TKWM00607Form4::buildMemory() {
 
 void TKWM00607Form4::addSelectedInvoice() {
     if (!journalList_->IsOpen() || journalList_->Model()->rowCount() == 0) return;
-    TERechnungsjournalDB& journal = journalList_->Journal();
+    JournalStore& journal = journalList_->Journal();
     const QString number = journal.CurrentNumber();
     if (number.isEmpty() || result_.IndexOfNumber(number) >= 0) return;
     auto item = std::make_unique<TERechnungsjournalItem>();
     item->rnr = number;
-    if (journal.Load(*item) == 0) result_.Add(std::move(item));
+    try {
+        if (journal.Load(*item)) result_.Add(std::move(item));
+    } catch (const EJournalStoreError& error) {
+        ReportStoreError(error);
+    }
     showMemory();
 }
 

@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace kwm {
 
+class InvoiceBook;
+class JournalStore;
 class TERechnungsjournalFrame1;
 class TERechnungsjournalItemObjectList;
 
@@ -17,12 +19,13 @@ class TERechnungsjournalItemObjectList;
 class TKWM00607Form4 : public QDialog {
     Q_OBJECT
 public:
-    TKWM00607Form4(TERechnungsjournalItemObjectList& result, bool single, const QString& journalDir,
+    // `journal` is a journal of its own, apart from the main window's list.
+    TKWM00607Form4(TERechnungsjournalItemObjectList& result, bool single, JournalStore& journal,
                    QWidget* parent = nullptr);
     ~TKWM00607Form4() override;
 
     // Shows the dialog modally on the tenant's journal; true on OK.
-    static bool Execute(TERechnungsjournalItemObjectList& result, bool single,
+    static bool Execute(TERechnungsjournalItemObjectList& result, bool single, InvoiceBook& book,
                         QWidget* parent = nullptr);
 
     TERechnungsjournalFrame1* JournalList() const { return journalList_; }

@@ -11,13 +11,12 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "core/DatabaseTable.h"
+#include "core/DatabaseCursor.h"
 #include "core/Formats.h"
 #include "core/IniFile.h"
-#include "core/Paths.h"
-#include "core/Protocol.h"
 #include "core/Translate.h"
-#include "journal/JournalDB.h"
+#include "journal/JournalStore.h"
+#include "ui/common/BookReport.h"
 #include "ui/common/InvoiceWaitCursor.h"
 #include "ui/journal/JournalListModel.h"
 
@@ -42,23 +41,21 @@ public:
 
 }  // namespace
 
-TERechnungsjournalFrame1::TERechnungsjournalFrame1(QWidget* parent, const QString& journalDir)
-    : QWidget(parent), journal_(std::make_unique<TERechnungsjournalDB>()) {
+TERechnungsjournalFrame1::TERechnungsjournalFrame1(QWidget* parent, JournalStore& journal)
+    : QWidget(parent), journal_(journal), open_(journal.IsOpen()) {
     setObjectName(QStringLiteral("ERechnungsjournalFrame1"));
-    openJournal(journalDir);
-    model_ = new JournalListModel(*journal_, this);
+    model_ = new JournalListModel(journal_, this);
     buildControls();
 
     delayTimer_.setInterval(kTickMs);
     connect(&delayTimer_, &QTimer::timeout, this, &TERechnungsjournalFrame1::onDelayTick);
-    TDatabaseTable& table = journal_->JournalTable();
-    connect(&table, &TDatabaseTable::controlsDisabled, this,
+    connect(&journal_, &JournalStore::controlsDisabled, this,
             [this] { grid_->setUpdatesEnabled(false); });
-    connect(&table, &TDatabaseTable::controlsEnabled, this, [this] {
+    connect(&journal_, &JournalStore::controlsEnabled, this, [this] {
         grid_->setUpdatesEnabled(true);
         if (showPending_) showCursorRow();
     });
-    connect(&table, &TDatabaseTable::refreshed, this, &TERechnungsjournalFrame1::scheduleReload);
+    connect(&journal_, &JournalStore::refreshed, this, &TERechnungsjournalFrame1::scheduleReload);
     AttachNotifications();
     showCursorRow();
 }
@@ -68,19 +65,16 @@ TERechnungsjournalFrame1::~TERechnungsjournalFrame1() {
     delayTimer_.stop();
     grid_->setModel(nullptr);
     delete model_;
-    journal_->CloseTables();
 }
 
-void TERechnungsjournalFrame1::openJournal(const QString& journalDir) {
-    EnsureDirectory(journalDir);
+bool TERechnungsjournalFrame1::guarded(const std::function<void()>& step) {
     try {
-        open_ = journal_->Open(journalDir) == 0;
-    } catch (const std::exception&) {  // the store stayed busy through every attempt (reported)
-        open_ = false;
+        step();
+        return true;
+    } catch (const EJournalStoreError& error) {
+        ReportStoreError(error);
+        return false;
     }
-    if (!open_)
-        Protocol(plError,
-                 FormatText(Tr("Fehler beim Oeffnen der Datenbank \"%s\"."), {journalDir}));
 }
 
 void TERechnungsjournalFrame1::buildControls() {
@@ -179,7 +173,7 @@ bool TERechnungsjournalFrame1::eventFilter(QObject* watched, QEvent* event) {
 
 void TERechnungsjournalFrame1::moveToLastRow() {
     const InvoiceWaitCursor busy;
-    changeRows([this] { journal_->Cursor().Last(); });
+    changeRows([this] { journal_.Cursor().Last(); });
 }
 
 void TERechnungsjournalFrame1::ReadSettings(const IniFile& ini) {
@@ -221,7 +215,7 @@ void TERechnungsjournalFrame1::DetachNotifications() {
 
 void TERechnungsjournalFrame1::AttachNotifications() {
     if (beforeMoveConnection_) return;
-    TDatabaseCursor& cursor = journal_->Cursor();
+    TDatabaseCursor& cursor = journal_.Cursor();
     beforeMoveConnection_ = connect(&cursor, &TDatabaseCursor::beforeMove, this,
                                     &TERechnungsjournalFrame1::onBeforeMove);
     afterMoveConnection_ =
@@ -237,7 +231,7 @@ void TERechnungsjournalFrame1::onBeforeMove() {
 
 void TERechnungsjournalFrame1::onAfterMove() {
     if (!movingFromGrid_) {
-        if (journal_->JournalTable().ControlsDisabled())
+        if (journal_.ControlsDisabled())
             showPending_ = true;
         else
             showCursorRow();
@@ -250,11 +244,7 @@ void TERechnungsjournalFrame1::onCurrentRowChanged(const QModelIndex& current) {
     const std::int64_t rowId = model_->RowIdAt(current.row());
     bool moved = false;
     movingFromGrid_ = true;
-    try {
-        moved = rowId != 0 && journal_->Cursor().MoveToRowId(rowId);
-    } catch (const std::exception& error) {
-        Protocol(plError, journal_->ErrorPrefix, error);
-    }
+    guarded([&] { moved = rowId != 0 && journal_.Cursor().MoveToRowId(rowId); });
     movingFromGrid_ = false;
     if (!moved) scheduleReload();  // the row is gone: show the journal as it is now
 }
@@ -286,39 +276,36 @@ void TERechnungsjournalFrame1::scheduleReload() {
 // again and the current row is shown once when they are enabled.
 void TERechnungsjournalFrame1::changeRows(const std::function<void()>& change) {
     reloadScheduled_ = false;
-    TDatabaseTable& table = journal_->JournalTable();
-    table.DisableControls();
-    try {
-        if (change) change();
-    } catch (const std::exception& error) {
-        Protocol(plError, journal_->ErrorPrefix, error);
-    }
+    journal_.DisableControls();
+    if (change) guarded(change);
     model_->Reload();
     showPending_ = true;
-    table.EnableControls();
+    journal_.EnableControls();
 }
 
 void TERechnungsjournalFrame1::sortByColumn(int column) {
     const QString index = JournalListModel::IndexOfColumn(column);
-    if (open_ && !index.isEmpty() && index != journal_->ActiveIndex()) {
-        changeRows([this, &index] { journal_->SetActiveIndex(index); });
+    if (open_ && !index.isEmpty() && index != journal_.ActiveIndex()) {
+        changeRows([this, &index] { journal_.SetActiveIndex(index); });
     }
     showSortIndicator();
 }
 
 void TERechnungsjournalFrame1::showSortIndicator() {
     for (int column = 0; column < JournalListModel::ColumnCount; ++column)
-        if (JournalListModel::IndexOfColumn(column) == journal_->ActiveIndex())
+        if (JournalListModel::IndexOfColumn(column) == journal_.ActiveIndex())
             grid_->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
 }
 
 void TERechnungsjournalFrame1::goTo(const QString& text) {
     if (!open_) return;
     const InvoiceWaitCursor busy;
-    if (supplierDocNo_->isChecked())
-        journal_->GoToSupplierDocNo(text);
-    else
-        journal_->GoToNearest(text);
+    guarded([&] {
+        if (supplierDocNo_->isChecked())
+            journal_.GoToSupplierDocNo(text);
+        else
+            journal_.GoToNearest(text);
+    });
 }
 
 void TERechnungsjournalFrame1::startSearch() {
@@ -327,8 +314,8 @@ void TERechnungsjournalFrame1::startSearch() {
     // The found rows are shown from the first: counting the rows up to an
     // invoice deep in a large journal would keep the user waiting.
     changeRows([this] {
-        journal_->SetSearchText(searchEdit_->text().trimmed());
-        journal_->Cursor().First();
+        journal_.SetSearchText(searchEdit_->text().trimmed());
+        journal_.Cursor().First();
     });
     endSearch_->setEnabled(true);
 }
@@ -338,15 +325,16 @@ void TERechnungsjournalFrame1::endSearch() {
     const QString number = CurrentNumber();
     if (beforeChange_) beforeChange_(number);
     changeRows([this, &number] {
-        journal_->SetSearchText({});
-        journal_->Locate(number);
+        journal_.SetSearchText({});
+        journal_.Locate(number);
     });
     endSearch_->setEnabled(false);
     searchEdit_->clear();
 }
 
 bool TERechnungsjournalFrame1::SelectNumber(const QString& number) {
-    if (!open_ || !journal_->Locate(number)) return false;
+    bool found = false;
+    if (!open_ || !guarded([&] { found = journal_.Locate(number); }) || !found) return false;
     if (reloadScheduled_)  // e.g. the invoice was just inserted
         changeRows({});
     else
@@ -367,15 +355,15 @@ void TERechnungsjournalFrame1::MovePrior() {
 }
 
 QString TERechnungsjournalFrame1::CurrentNumber() const {
-    return open_ ? journal_->CurrentNumber() : QString();
+    return open_ ? journal_.CurrentNumber() : QString();
 }
 
 void TERechnungsjournalFrame1::Reload() {
     if (!open_) return;
     const QString number = CurrentNumber();
     changeRows([this, &number] {
-        journal_->Cursor().Refresh();
-        if (!number.isEmpty() && CurrentNumber() != number) journal_->Locate(number);
+        journal_.Cursor().Refresh();
+        if (!number.isEmpty() && CurrentNumber() != number) journal_.Locate(number);
     });
 }
 

@@ -16,22 +16,21 @@ namespace kwm {
 
 class IniFile;
 class JournalListModel;
-class TERechnungsjournalDB;
+class JournalStore;
 
 // The list of all invoices of the journal: a read-only grid sorted by one of the
 // five journal indexes, "Gehe zu" to jump to a number and "Suchtext" to narrow
-// the list. The frame owns the journal for the whole program. Before the
+// the list, over the journal of the invoice book. Before the
 // journal leaves a row the before-change callback gets that row's number; once
 // the selection has rested for 300 ms the load callback gets the new number.
 class TERechnungsjournalFrame1 : public QWidget {
     Q_OBJECT
 public:
-    // Opens (creating when missing) the journal in `journalDir`; a journal that
-    // cannot be opened is reported and leaves an empty, usable frame.
-    TERechnungsjournalFrame1(QWidget* parent, const QString& journalDir);
+    // A journal that is not open leaves an empty, usable frame.
+    TERechnungsjournalFrame1(QWidget* parent, JournalStore& journal);
     ~TERechnungsjournalFrame1() override;
 
-    TERechnungsjournalDB& Journal() { return *journal_; }
+    JournalStore& Journal() { return journal_; }
     bool IsOpen() const { return open_; }
 
     void SetBeforeChangeCallback(std::function<void(const QString&)> callback) {
@@ -69,7 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void openJournal(const QString& journalDir);
+    // Runs a step on the journal; a store failure is reported and gives false.
+    bool guarded(const std::function<void()>& step);
     void buildControls();
     QWidget* buildBottomBar();
     void sortByColumn(int column);
@@ -86,7 +86,7 @@ private:
     void changeRows(const std::function<void()>& change);
     void scheduleReload();
 
-    std::unique_ptr<TERechnungsjournalDB> journal_;
+    JournalStore& journal_;
     bool open_ = false;
     JournalListModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

@@ -7,7 +7,8 @@
 #include "core/Formats.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
-#include "journal/JournalDB.h"
+#include "journal/JournalStore.h"
+#include "ui/common/BookReport.h"
 
 namespace kwm {
 
@@ -51,7 +52,7 @@ bool isDate(int column) {
 
 }  // namespace
 
-JournalListModel::JournalListModel(TERechnungsjournalDB& journal, QObject* parent)
+JournalListModel::JournalListModel(JournalStore& journal, QObject* parent)
     : QAbstractTableModel(parent), journal_(journal) {
     countRows();
 }
@@ -61,7 +62,7 @@ QString JournalListModel::IndexOfColumn(int column) {
     return QString::fromLatin1(kColumns[column].index);
 }
 
-bool JournalListModel::journalOpen() const { return journal_.Database != nullptr; }
+bool JournalListModel::journalOpen() const { return journal_.IsOpen(); }
 
 void JournalListModel::countRows() {
     count_ = 0;
@@ -270,7 +271,10 @@ void JournalListModel::forgetOldestPage() const {
 void JournalListModel::reportFailure(const std::exception& error) const {
     if (failureReported_) return;
     failureReported_ = true;
-    Protocol(plError, journal_.ErrorPrefix, error);
+    if (const auto* store = dynamic_cast<const EJournalStoreError*>(&error))
+        ReportStoreError(*store);
+    else
+        Protocol(plError, Tr("Datenbankfehler."), error);
 }
 
 }  // namespace kwm

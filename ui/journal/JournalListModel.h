@@ -10,7 +10,7 @@
 
 namespace kwm {
 
-class TERechnungsjournalDB;
+class JournalStore;
 
 // The invoices of the journal as a read-only table, in the order and under the
 // word filter of the journal's cursor. Rows are read on demand a page at a
@@ -37,7 +37,7 @@ public:
     static constexpr int MaxPages = 8;
     static constexpr int FetchPages = 1;
 
-    explicit JournalListModel(TERechnungsjournalDB& journal, QObject* parent = nullptr);
+    explicit JournalListModel(JournalStore& journal, QObject* parent = nullptr);
 
     // The journal index that sorts by the column; empty for the other columns.
     static QString IndexOfColumn(int column);
@@ -81,7 +81,7 @@ private:
     QString displayText(const TDatabaseCursor::Row& row, int column) const;
     void reportFailure(const std::exception& error) const;
 
-    TERechnungsjournalDB& journal_;
+    JournalStore& journal_;
     int count_ = 0;
     bool countComplete_ = true;
     bool changing_ = false;  // views must not fetch while they learn of a change

@@ -1,14 +1,10 @@
 #include "ui/main/MainWindow.h"
 
-#include "address/AddressPool.h"
+#include "book/InvoiceBook.h"
+#include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Protocol.h"
-#include "core/Settings.h"
-#include "core/Startup.h"
 #include "core/Translate.h"
-#include "core/UserInterface.h"
-#include "journal/JournalConfig.h"
-#include "journal/JournalDB.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/common/PrepareForm.h"
@@ -29,12 +25,10 @@ namespace kwm {
 namespace {
 const QString kMainSection = QStringLiteral("KWM00607");
 const QString kFormSection = QStringLiteral("KWM00607Form1");
-// The German caption a command button was made with, to translate it again
-// once the language of the installation is known.
-const char* const kSourceCaption = "kwmSourceCaption";
 }  // namespace
 
-TKWM00607Form1::TKWM00607Form1(QWidget* parent) : QMainWindow(parent) {
+TKWM00607Form1::TKWM00607Form1(InvoiceBook& book, QWidget* parent)
+    : QMainWindow(parent), book_(book) {
     setObjectName(QStringLiteral("KWM00607Form1"));
     buildFrame();
 }
@@ -71,7 +65,6 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     const auto add = [&](const char* name, const char* caption, const char* key) {
         auto* button = new CommandButton(Tr(caption), QString::fromLatin1(key), bar);
         button->setObjectName(QString::fromLatin1(name));
-        button->setProperty(kSourceCaption, QByteArray(caption));
         row->addWidget(button);
         return button;
     };
@@ -95,45 +88,18 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     return bar;
 }
 
-void TKWM00607Form1::translateCommandBar() {
-    for (auto* button : findChildren<CommandButton*>()) {
-        const QByteArray caption = button->property(kSourceCaption).toByteArray();
-        if (!caption.isEmpty()) button->setText(Tr(caption.constData()));
-    }
-    editOrderButton_->setToolTip(Tr("Bearbeitungsreihenfolge festlegen"));
-}
+IniFile& TKWM00607Form1::programIni() const { return book_.ProgramIni(); }
 
-bool TKWM00607Form1::FormCreate(const QStringList& arguments, const QString& executableFolder) {
-    if (!InitSystem(TInitMode::BinFolder, executableFolder)) return false;
-    translateCommandBar();  // the window was built before the language was chosen
+void TKWM00607Form1::FormCreate(const QStringList& arguments) {
     QApplication::setApplicationDisplayName(Tr("Eingangsrechnungsbuch"));
     setWindowTitle(QStringLiteral("[0607 - 01] - ") + arguments.value(1) + QStringLiteral(" - ") +
                    Tr("Eingangsrechnungsbuch"));
-    if (!Login(arguments.value(1), arguments.value(2))) return false;
     PrepareForm(this, true);
-    const auto wait = ActiveUserInterface().showWait(Tr("Bitte warten..."), false);
-    try {
-        setUpAfterLogin(arguments);
-    } catch (const std::exception&) {
-        // the window opens with whatever could be set up
-    }
-    return true;
-}
-
-void TKWM00607Form1::setUpAfterLogin(const QStringList& arguments) {
     startDate_ = Today();
-    const TSystemEinstellungen& system = *SystemSettings();
-    journalConfig_ = std::make_unique<TERechnungsJConfig>();
-    journalConfig_->LoadFromFile(system.InvoiceJournalDir() + QStringLiteral("CONFIG.XML"));
-    addressPool_ = std::make_unique<TCustomerAddressPool>(
-        system.AddressDir, [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
-    programIni_ = std::make_unique<IniFile>(
-        ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
-    lastOpenDir_ = programIni_->readString(
+    lastOpenDir_ = programIni().readString(
         kFormSection, QStringLiteral("lastOpenDir"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     createJournalAndEditor(arguments);
-    EnsureDirectory(system.InvoiceJournalDir() + QStringLiteral("DOC"));
     connectCommands();
     statusCaption_->clear();
     selectStartInvoice(arguments);
@@ -141,10 +107,9 @@ void TKWM00607Form1::setUpAfterLogin(const QStringList& arguments) {
 }
 
 void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
-    journalFrame_ = new TERechnungsjournalFrame1(journalPanel_, SystemSettings()->InvoiceJournalDir());
+    journalFrame_ = new TERechnungsjournalFrame1(journalPanel_, book_.Journal());
     journalPanel_->layout()->addWidget(journalFrame_);
-    editor_ = new TInvoiceEditor(journalFrame_->Journal(), *journalConfig_, *addressPool_,
-                                 *programIni_, splitter_);
+    editor_ = new TInvoiceEditor(book_, splitter_);
     editor_->setObjectName(QStringLiteral("PageControl"));
     editor_->SetProgramArguments(arguments.mid(1, 2));
     editor_->SetNewButton(newButton_);
@@ -155,7 +120,7 @@ void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
     });
     journalFrame_->SetBeforeChangeCallback([this](const QString&) { editor_->SaveIfModified(); });
     journalFrame_->SetLoadCallback([this](const QString& number) { editor_->LoadInvoice(number); });
-    journalFrame_->ReadSettings(*programIni_);
+    journalFrame_->ReadSettings(programIni());
     editor_->ReadSettings();
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
@@ -183,7 +148,7 @@ void TKWM00607Form1::selectStartInvoice(const QStringList& arguments) {
                           Buttons({mbOK}));
         return;
     }
-    const QString last = programIni_->readString(kMainSection, QStringLiteral("LastSelRechnung"));
+    const QString last = programIni().readString(kMainSection, QStringLiteral("LastSelRechnung"));
     if (!last.isEmpty()) journalFrame_->SelectNumber(last);
 }
 
@@ -204,18 +169,16 @@ void TKWM00607Form1::closeEvent(QCloseEvent* event) {
 void TKWM00607Form1::FormClose() {
     if (closed_) return;
     closed_ = true;
-    if (!programIni_) return;
-    if (editor_) editor_->SaveIfModified();
-    if (journalFrame_) {
-        journalFrame_->WriteSettings(*programIni_);
-        programIni_->writeString(kMainSection, QStringLiteral("LastSelRechnung"),
-                                 journalFrame_->CurrentNumber());
-    }
-    programIni_->writeString(kFormSection, QStringLiteral("lastOpenDir"), lastOpenDir_);
-    if (editor_) editor_->WriteSettings();
-    if (!programIni_->save())
+    if (!editor_) return;  // never set up
+    IniFile& ini = programIni();
+    editor_->SaveIfModified();
+    journalFrame_->WriteSettings(ini);
+    ini.writeString(kMainSection, QStringLiteral("LastSelRechnung"), journalFrame_->CurrentNumber());
+    ini.writeString(kFormSection, QStringLiteral("lastOpenDir"), lastOpenDir_);
+    editor_->WriteSettings();
+    if (!ini.save())
         Protocol(plError, FormatText(Tr("Datei \"%s\" konnte nicht geschrieben werden."),
-                                     {programIni_->fileName()}));
+                                     {ini.fileName()}));
 }
 
 }  // namespace kwm

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/Formats.h"
-#include "core/IniFile.h"
 
 #include <QMainWindow>
 #include <QStringList>
-
-#include <memory>
 
 class QFrame;
 class QLabel;
@@ -15,24 +12,26 @@ class QSplitter;
 namespace kwm {
 
 class CommandButton;
-class TCustomerAddressPool;
-class TERechnungsJConfig;
+class IniFile;
+class InvoiceBook;
 class TERechnungsjournalFrame1;
 class TInvoiceEditor;
 
 // The invoice book's main window: the journal list across the top, the invoice
-// editor's four tabs below it and the command bar at the bottom.
+// editor's four tabs below it and the command bar at the bottom, over the
+// invoice book of the run.
 class TKWM00607Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TKWM00607Form1(QWidget* parent = nullptr);
+    explicit TKWM00607Form1(InvoiceBook& book, QWidget* parent = nullptr);
     ~TKWM00607Form1() override;
 
-    // Start-up from the program in `executableFolder`: folders, login and the
-    // window's set-up. False when the program must end before the window is shown.
-    bool FormCreate(const QStringList& arguments, const QString& executableFolder);
+    // The window's set-up from the program's command line (program, tenant,
+    // user, "-SR" and an invoice number): list, editor, settings and the
+    // invoice shown first.
+    void FormCreate(const QStringList& arguments);
 
-    IniFile* programIni() const { return programIni_.get(); }
+    IniFile& programIni() const;
     TERechnungsjournalFrame1* journalFrame() const { return journalFrame_; }
     TInvoiceEditor* editor() const { return editor_; }
     TDateTime startDate() const { return startDate_; }
@@ -43,8 +42,6 @@ protected:
 private:
     void buildFrame();
     QWidget* buildCommandBar();
-    void translateCommandBar();
-    void setUpAfterLogin(const QStringList& arguments);
     void createJournalAndEditor(const QStringList& arguments);
     void connectCommands();
     void selectStartInvoice(const QStringList& arguments);
@@ -60,9 +57,7 @@ private:
     CommandButton* paymentButton_ = nullptr;
     CommandButton* editOrderButton_ = nullptr;
     CommandButton* closeButton_ = nullptr;
-    std::unique_ptr<IniFile> programIni_;
-    std::unique_ptr<TERechnungsJConfig> journalConfig_;
-    std::unique_ptr<TCustomerAddressPool> addressPool_;
+    InvoiceBook& book_;
     TERechnungsjournalFrame1* journalFrame_ = nullptr;
     TInvoiceEditor* editor_ = nullptr;
     TDateTime startDate_ = 0;

@@ -1,4 +1,4 @@
-#include "ui/invoice/InvoiceDocument.h"
+#include "book/InvoiceDocument.h"
 
 #include "core/Paths.h"
 

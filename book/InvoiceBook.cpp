@@ -1,0 +1,66 @@
+#include "book/InvoiceBook.h"
+
+#include "address/AddressPool.h"
+#include "core/IniFile.h"
+#include "core/Paths.h"
+#include "core/Protocol.h"
+#include "core/Settings.h"
+#include "core/Translate.h"
+#include "journal/JournalConfig.h"
+#include "journal/JournalDB.h"
+
+namespace kwm {
+
+InvoiceBook::InvoiceBook(std::unique_ptr<JournalStore> journal,
+                         std::unique_ptr<TERechnungsJConfig> config,
+                         std::unique_ptr<TCustomerAddressPool> addresses,
+                         std::unique_ptr<IniFile> programIni, const QString& user)
+    : journal_(std::move(journal)),
+      config_(std::move(config)),
+      addresses_(std::move(addresses)),
+      programIni_(std::move(programIni)),
+      user_(user),
+      commands_(*journal_, user_) {}
+
+InvoiceBook::~InvoiceBook() = default;
+
+namespace {
+
+std::unique_ptr<TERechnungsjournalDB> openJournal(const QString& journalDir) {
+    auto journal = std::make_unique<TERechnungsjournalDB>();
+    EnsureDirectory(journalDir);
+    bool open = false;
+    try {
+        open = journal->Open(journalDir);
+    } catch (const std::exception&) {  // the store stayed busy through every attempt (reported)
+    }
+    if (!open)
+        Protocol(plError,
+                 FormatText(Tr("Fehler beim Oeffnen der Datenbank \"%s\"."), {journalDir}));
+    return journal;
+}
+
+}  // namespace
+
+std::unique_ptr<JournalStore> InvoiceBook::OpenJournalView() const {
+    return openJournal(journal_->Folder());
+}
+
+std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
+    const TSystemEinstellungen& system = *SystemSettings();
+    const QString journalDir = system.InvoiceJournalDir();
+    auto config = std::make_unique<TERechnungsJConfig>();
+    config->LoadFromFile(journalDir + QStringLiteral("CONFIG.XML"));
+    auto addresses = std::make_unique<TCustomerAddressPool>(
+        system.AddressDir,
+        [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
+    auto programIni = std::make_unique<IniFile>(
+        ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
+    auto journal = openJournal(journalDir);
+    EnsureDirectory(journalDir + QStringLiteral("DOC"));
+    return std::make_unique<InvoiceBook>(std::move(journal), std::move(config),
+                                         std::move(addresses), std::move(programIni),
+                                         UserSettings()->UserName);
+}
+
+}  // namespace kwm

@@ -1,0 +1,241 @@
+#include "book/InvoiceCommands.h"
+
+#include <QFile>
+
+#include "book/InvoiceDocument.h"
+#include "book/InvoiceReferences.h"
+#include "core/Settings.h"
+#include "core/Translate.h"
+#include "journal/ERgZbReferenz.h"
+#include "journal/InvoiceItem.h"
+#include "journal/InvoiceItemList.h"
+#include "journal/JournalStore.h"
+
+namespace kwm {
+
+namespace {
+
+constexpr auto mtError = TMsgDlgType::mtError;
+const char* const kNotSaved = "Konnte Rechnung \"%s\" nicht speichern.";
+const char* const kNotLocked = "Konnte Datenbank fuer exklusiven Zugriff nicht sperren.";
+
+QString text(const char* format, const QString& number) {
+    return FormatText(Tr(format), {number});
+}
+
+// The texts of a command that did not get the lock: one for the whole run
+// (or none) and one for each invoice.
+struct NotLockedTexts {
+    const char* run;
+    const char* invoice;
+};
+
+// Tells what to do once the journal lock is held; released on leaving.
+class LockedRun {
+public:
+    LockedRun(JournalStore& journal, const QString& user) {
+        if (!journal.IsOpen()) {
+            runText_ = text("Fehler beim Oeffnen der Datenbank \"%s\".", journal.Folder());
+            return;
+        }
+        try {
+            lock_ = journal.Lock(user);
+        } catch (const std::exception& error) {
+            detail_ = QString::fromUtf8(error.what());
+        }
+        if (lock_) journal.Refresh();
+    }
+    bool Held() const { return lock_ != nullptr; }
+    // Every invoice of the run NotLocked, with the texts for the user.
+    void Refuse(const QStringList& numbers, NotLockedTexts texts, BookResult& result) const {
+        if (!runText_.isEmpty())
+            result.Tell(mtError, runText_);
+        else if (texts.run)
+            result.Tell(mtError, Tr(texts.run), detail_);
+        for (const QString& number : numbers) {
+            result.Add(number, InvoiceOutcome::NotLocked);
+            if (texts.invoice) result.Tell(mtError, text(texts.invoice, number), detail_);
+        }
+    }
+
+private:
+    std::unique_ptr<JournalLock> lock_;
+    QString runText_;
+    QString detail_;
+};
+
+QStringList numbersOf(const TERechnungsjournalItemObjectList& invoices) {
+    QStringList numbers;
+    for (const auto& invoice : invoices)
+        if (!invoice->rnr.isEmpty()) numbers << invoice->rnr;
+    return numbers;
+}
+
+}  // namespace
+
+InvoiceCommands::InvoiceCommands(JournalStore& journal, const QString& user)
+    : journal_(journal), user_(user) {}
+
+void InvoiceCommands::saveOne(TERechnungsjournalItem& invoice, BookResult& result,
+                              InvoiceOutcome done) {
+    try {
+        journal_.Save(invoice);
+        result.Add(invoice.rnr, done);
+    } catch (const EJournalStoreError& error) {
+        result.Add(invoice.rnr, InvoiceOutcome::Failed);
+        result.Tell(mtError, text(kNotSaved, invoice.rnr), error.Text());
+    }
+}
+
+BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupplierDocNo) {
+    BookResult result;
+    if (invoice.rnr.isEmpty()) {
+        result.Add(invoice.rnr, InvoiceOutcome::Unchanged);
+        return result;
+    }
+    if (invoice.mwstbetraege.IsEmpty())
+        result.Tell(mtError, text("Der Rechnung \"%s\" ist kein MwSt-Betrag zugeordnet.", invoice.rnr));
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse({invoice.rnr}, {nullptr, "Die Rechnung \"%s\" wurde nicht gespeichert."}, result);
+        return result;
+    }
+    if (invoice.vdatum == 0) invoice.vdatum = invoice.rdatum;
+    try {
+        QString message;
+        if (checkSupplierDocNo &&
+            journal_.SupplierDocNoTaken(invoice.fremdbelegnr, invoice.rnr, message))
+            result.Tell(TMsgDlgType::mtWarning, message);
+    } catch (const EJournalStoreError& error) {
+        result.Tell(TMsgDlgType::mtWarning, error.Text());
+    }
+    saveOne(invoice, result, InvoiceOutcome::Stored);
+    return result;
+}
+
+BookResult InvoiceCommands::Create(const QString& number, TDateTime invoiceDate) {
+    BookResult result;
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse({number}, {nullptr, "Die Rechnung \"%s\" wurde nicht gespeichert."}, result);
+        return result;
+    }
+    try {
+        if (journal_.NumberTaken(number)) {
+            result.Add(number, InvoiceOutcome::NumberTaken);
+            result.Tell(mtError, text("Rechnung \"%s\" existiert bereits.", number));
+            return result;
+        }
+    } catch (const EJournalStoreError& error) {
+        result.Add(number, InvoiceOutcome::Failed);
+        result.Tell(mtError, text(kNotSaved, number), error.Text());
+        return result;
+    }
+    TERechnungsjournalItem invoice;
+    invoice.rnr = number;
+    invoice.StampCreation(user_);
+    invoice.rdatum = invoice.vdatum = invoice.rfaellig = invoiceDate;
+    invoice.rerfasst = Today();
+    if (const TSystemEinstellungen* system = SystemSettings()) {
+        invoice.waehrk = system->HomeCurrencyShort;
+        invoice.roundcurr = system->RoundCurrencyEnabled;
+    }
+    saveOne(invoice, result, InvoiceOutcome::Inserted);
+    return result;
+}
+
+BookResult InvoiceCommands::Delete(const QString& number) {
+    BookResult result;
+    const QString wanted = number.trimmed();
+    const char* notDeleted = "Die Rechnung \"%s\" konnte nicht geloescht werden.";
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse({wanted}, {nullptr, notDeleted}, result);
+        return result;
+    }
+    try {
+        if (!journal_.Delete(wanted)) {
+            result.Add(wanted, InvoiceOutcome::NotFound);
+            result.Tell(mtError, text(notDeleted, wanted));
+            return result;
+        }
+    } catch (const EJournalStoreError& error) {
+        result.Add(wanted, InvoiceOutcome::Failed);
+        result.Tell(mtError, text(notDeleted, wanted), error.Text());
+        return result;
+    }
+    const QString document = InvoiceDocumentFile(journal_.Folder(), wanted);
+    if (!document.isEmpty() && QFile::exists(document)) QFile::remove(document);
+    result.Add(wanted, InvoiceOutcome::Deleted);
+    return result;
+}
+
+BookResult InvoiceCommands::SaveSeveral(TERechnungsjournalItemObjectList& invoices) {
+    BookResult result;
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse(numbersOf(invoices), {kNotLocked, kNotSaved}, result);
+        return result;
+    }
+    for (const auto& invoice : invoices)
+        if (!invoice->rnr.isEmpty()) saveOne(*invoice, result, InvoiceOutcome::Stored);
+    return result;
+}
+
+BookResult InvoiceCommands::RemoveReference(const QString& number,
+                                            const QString& referencedNumber) {
+    BookResult result;
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse({number}, {kNotLocked, kNotSaved}, result);
+        return result;
+    }
+    TERechnungsjournalItem invoice;
+    invoice.rnr = number;
+    try {
+        // an invoice that is gone holds no reference
+        if (!journal_.Load(invoice) || !RemoveReferenceTo(invoice, referencedNumber)) {
+            result.Add(number, InvoiceOutcome::Unchanged);
+            return result;
+        }
+    } catch (const EJournalStoreError& error) {
+        result.Add(number, InvoiceOutcome::Failed);
+        result.Tell(mtError, text(kNotSaved, number), error.Text());
+        return result;
+    }
+    saveOne(invoice, result, InvoiceOutcome::Stored);
+    return result;
+}
+
+BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payments) {
+    BookResult result;
+    QStringList numbers;
+    for (const auto& payment : payments) numbers << payment->rnr;
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse(numbers, {kNotLocked, kNotSaved}, result);
+        return result;
+    }
+    for (const auto& payment : payments) {
+        TERechnungsjournalItem invoice;
+        invoice.rnr = payment->rnr;
+        try {
+            if (!journal_.Load(invoice)) {
+                result.Add(payment->rnr, InvoiceOutcome::NotFound);
+                result.Tell(mtError, text("Rechnung \"%s\" nicht gefunden.", payment->rnr));
+                continue;
+            }
+        } catch (const EJournalStoreError& error) {
+            result.Add(payment->rnr, InvoiceOutcome::Failed);
+            result.Tell(mtError, text(kNotSaved, payment->rnr), error.Text());
+            continue;
+        }
+        invoice.zahlungen.Add(std::make_unique<TZahlungsBuchung>(payment->zahlung));
+        invoice.rgoffen = invoice.rgbrutto - invoice.zahlungen.SumTotal();
+        invoice.StampChange(user_);
+        saveOne(invoice, result, InvoiceOutcome::Stored);
+    }
+    return result;
+}
+
+}  // namespace kwm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include "book/BookResult.h"
+#include "core/Formats.h"
+
+namespace kwm {
+
+class JournalStore;
+class TERechnungsjournalItem;
+class TERechnungsjournalItemObjectList;
+class TERgZbReferenzObjectList;
+
+// The commands that write invoices. Each takes the journal lock for the
+// user (waiting while another holds it), reads what others stored meanwhile,
+// applies the record's rules and writes; it tells per invoice what happened.
+// Nothing is reported here: the caller reports the result's messages once.
+class InvoiceCommands {
+public:
+    InvoiceCommands(JournalStore& journal, const QString& user);
+
+    // Writes the invoice back. An invoice without VAT rows is written with a
+    // warning; a value date not set takes the invoice date; with
+    // `checkSupplierDocNo` a supplier document number that another invoice holds
+    // is warned of and written anyway. An invoice without number is Unchanged.
+    BookResult Save(TERechnungsjournalItem& invoice, bool checkSupplierDocNo);
+    // A new invoice under `number`, dated `invoiceDate` (invoice, value and due
+    // date), entered today, stamped for the user, in the home currency;
+    // NumberTaken when an invoice or a non-empty document folder has the number.
+    BookResult Create(const QString& number, TDateTime invoiceDate);
+    // Deletes the invoice, its cost-carrier rows and its document file.
+    BookResult Delete(const QString& number);
+    // Writes every invoice with a number under one lock (the write-back of
+    // references); a failure does not stop the others.
+    BookResult SaveSeveral(TERechnungsjournalItemObjectList& invoices);
+    // Removes from the stored invoice `number` its reference to `referencedNumber`.
+    BookResult RemoveReference(const QString& number, const QString& referencedNumber);
+    // Adds each prepared payment to its invoice as stored now, under one lock,
+    // with the open amount following; an invoice that vanished is NotFound.
+    BookResult BookPayments(const TERgZbReferenzObjectList& payments);
+
+private:
+    void saveOne(TERechnungsjournalItem& invoice, BookResult& result, InvoiceOutcome done);
+
+    JournalStore& journal_;
+    const QString& user_;
+};
+
+}  // namespace kwm
