@@ -26,6 +26,8 @@
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/journal/JournalListModel.h"
+#include "book/InvoiceBook.h"
+#include "book/ProgramStart.h"
 #include "ui/main/MainWindow.h"
 
 using namespace kwm;
@@ -115,13 +117,14 @@ int main(int argc, char** argv) {
 
     const QString root = benchInstallation(folder, invoices);
 
-    auto window = std::make_unique<TKWM00607Form1>();
     QElapsedTimer opening;
     opening.start();
-    if (!window->FormCreate({QStringLiteral("KWM00607"), QStringLiteral("DEMO"),
-                             QStringLiteral("DEMO")},
-                            root + QStringLiteral("BIN")))
-        return 1;
+    const QStringList arguments{QStringLiteral("KWM00607"), QStringLiteral("DEMO"),
+                                QStringLiteral("DEMO")};
+    const auto book = StartInvoiceBook(arguments, root + QStringLiteral("BIN"));
+    if (!book) return 1;
+    auto window = std::make_unique<TKWM00607Form1>(*book);
+    window->FormCreate(arguments);
     window->resize(1280, 900);
     window->show();
     window->grab();

@@ -24,9 +24,7 @@ InvoiceBook::InvoiceBook(std::unique_ptr<JournalStore> journal,
 
 InvoiceBook::~InvoiceBook() = default;
 
-namespace {
-
-std::unique_ptr<TERechnungsjournalDB> openJournal(const QString& journalDir) {
+std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir) {
     auto journal = std::make_unique<TERechnungsjournalDB>();
     EnsureDirectory(journalDir);
     bool open = false;
@@ -40,10 +38,8 @@ std::unique_ptr<TERechnungsjournalDB> openJournal(const QString& journalDir) {
     return journal;
 }
 
-}  // namespace
-
 std::unique_ptr<JournalStore> InvoiceBook::OpenJournalView() const {
-    return openJournal(journal_->Folder());
+    return OpenJournalStore(journal_->Folder());
 }
 
 std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
@@ -56,7 +52,7 @@ std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
         [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
     auto programIni = std::make_unique<IniFile>(
         ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
-    auto journal = openJournal(journalDir);
+    auto journal = OpenJournalStore(journalDir);
     EnsureDirectory(journalDir + QStringLiteral("DOC"));
     return std::make_unique<InvoiceBook>(std::move(journal), std::move(config),
                                          std::move(addresses), std::move(programIni),

@@ -12,6 +12,10 @@ class JournalStore;
 class TCustomerAddressPool;
 class TERechnungsJConfig;
 
+// Opens (creating when missing) the journal in `journalDir`; one that cannot
+// be opened is reported and comes back closed.
+std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir);
+
 // The invoice book of one run of the program: the tenant's journal, its
 // configuration, the address pool, the program's INI file of the user and
 // tenant, and the user working with them. Every window gets it by reference

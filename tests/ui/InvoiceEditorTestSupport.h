@@ -13,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "address/AddressPool.h"
 #include "address/DBAdress.h"
+#include "book/InvoiceBook.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "journal/InvoiceItem.h"
@@ -86,7 +87,7 @@ protected:
     }
     ~InvoiceEditorFixture() override {
         editor.reset();
-        pool.reset();
+        book.reset();
         ReleaseSettings();
     }
 
@@ -114,8 +115,7 @@ protected:
     }
 
     void build() {
-        pool = std::make_unique<TCustomerAddressPool>(addressDir());
-        editor = std::make_unique<TInvoiceEditor>(db, config, *pool, ini);
+        editor = std::make_unique<TInvoiceEditor>(*book);
         editor->SetJournalChanged(
             [this](TInvoiceEditor::JournalChange change, const QString& number) {
                 changes << QStringLiteral("%1 %2").arg(static_cast<int>(change)).arg(number);
@@ -172,11 +172,15 @@ protected:
 
     RecordingUserInterface ui;
     TestFolder folder;
-    TERechnungsjournalDB db;
+    // The book of the user "ANNA" over a journal opened by the fixture.
+    std::unique_ptr<InvoiceBook> book = std::make_unique<InvoiceBook>(
+        std::make_unique<TERechnungsjournalDB>(), std::make_unique<TERechnungsJConfig>(),
+        std::make_unique<TCustomerAddressPool>(addressDir()), std::make_unique<IniFile>(),
+        QStringLiteral("ANNA"));
+    TERechnungsjournalDB& db = static_cast<TERechnungsjournalDB&>(book->Journal());
+    TERechnungsJConfig& config = book->Config();
+    IniFile& ini = book->ProgramIni();
     TDBAdress addresses;
-    TERechnungsJConfig config;
-    IniFile ini;
-    std::unique_ptr<TCustomerAddressPool> pool;
     std::unique_ptr<TInvoiceEditor> editor;
     QStringList changes;
 };

@@ -10,6 +10,8 @@
 #include "journal/InvoiceItemList.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
+#include "book/InvoiceBook.h"
+#include "journal/JournalStore.h"
 #include "ui/journal/InvoiceSelectionDialog.h"
 
 using namespace kwm;
@@ -23,7 +25,8 @@ protected:
         WriteJournal(folder.path(), {{"RE-1", "A-1"}, {"RE-2", "B-2"}, {"RE-3", "C-3"}});
     }
     std::unique_ptr<TKWM00607Form4> open(bool single) {
-        auto dialog = std::make_unique<TKWM00607Form4>(result, single, folder.path());
+        journal = OpenJournalStore(folder.path());
+        auto dialog = std::make_unique<TKWM00607Form4>(result, single, *journal);
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -44,6 +47,7 @@ protected:
     TestFolder folder;
     RecordingUserInterface ui;
     TERechnungsjournalItemObjectList result;
+    std::unique_ptr<JournalStore> journal;
 };
 
 }  // namespace

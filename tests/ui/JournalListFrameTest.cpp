@@ -11,7 +11,9 @@
 
 #include "DialogTestSupport.h"
 #include "JournalListTestData.h"
+#include "book/InvoiceBook.h"
 #include "core/IniFile.h"
+#include "journal/JournalStore.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 
@@ -31,7 +33,8 @@ protected:
     // A frame on a journal of `invoices`, shown, with both callbacks recorded.
     TERechnungsjournalFrame1& open(const std::vector<ListedInvoice>& invoices) {
         WriteJournal(folder.path(), invoices);
-        frame = std::make_unique<TERechnungsjournalFrame1>(nullptr, folder.path());
+        journal = OpenJournalStore(folder.path());
+        frame = std::make_unique<TERechnungsjournalFrame1>(nullptr, *journal);
         frame->SetBeforeChangeCallback([this](const QString& number) { left << number; });
         frame->SetLoadCallback([this](const QString& number) { loaded << number; });
         frame->resize(900, 400);
@@ -49,6 +52,7 @@ protected:
 
     TestFolder folder;
     RecordingUserInterface ui;
+    std::unique_ptr<JournalStore> journal;
     std::unique_ptr<TERechnungsjournalFrame1> frame;
     QStringList left;
     QStringList loaded;
@@ -192,7 +196,8 @@ TEST_F(JournalListFrame, CtrlEndInAGrowingListOfFoundRowsReachesTheLastFoundRow)
 
 TEST_F(JournalListFrame, JournalThatCannotBeOpenedIsReportedAndLeavesAnEmptyUsableFrame) {
     QDir(folder.path()).mkpath(QStringLiteral("TABLES.SQLITE"));
-    TERechnungsjournalFrame1 broken(nullptr, folder.path());
+    const auto brokenJournal = OpenJournalStore(folder.path());
+    TERechnungsjournalFrame1 broken(nullptr, *brokenJournal);
     broken.show();
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_TRUE(ui.messages.back().text.contains(

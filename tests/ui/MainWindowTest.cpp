@@ -6,6 +6,9 @@
 #include "journal/InvoiceItem.h"
 #include "journal/JournalDB.h"
 #include "ui/invoice/InvoiceEditor.h"
+#include "book/InvoiceBook.h"
+#include "book/ProgramStart.h"
+#include "core/IniFile.h"
 #include "ui/main/MainWindow.h"
 #include "ui/common/PrepareForm.h"
 
@@ -35,15 +38,17 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsWithItsCaptionTabsAndCommandBar) {
-    TKWM00607Form1 window;
-    ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+    auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+    ASSERT_NE(book, nullptr);
+    TKWM00607Form1 window(*book);
+    window.FormCreate(arguments("anna"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("[0607 - 01] - T1 - Eingangsrechnungsbuch"));
     QStringList tabs;
     for (int i = 0; i < window.editor()->count(); ++i) tabs << window.editor()->tabText(i);
     EXPECT_EQ(tabs, QStringList({QStringLiteral("Rechnungsdaten"), QStringLiteral("Informationen zur Rechnung"),
                                  QStringLiteral("Zahlungen"), QStringLiteral("Kostentraegerbuchungen")}));
     EXPECT_EQ(ui.waitTexts, QStringList({QStringLiteral("Bitte warten...")}));
-    EXPECT_NE(window.programIni(), nullptr);
+    EXPECT_TRUE(window.programIni().fileName().endsWith(QStringLiteral("/KWM00607.INI")));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -54,8 +59,10 @@ TEST_F(MainWindowTest, CommandBarSpeaksTheLanguageOfTheInstallation) {
     installation.write(QStringLiteral("RSC/kwm_en.qm"),
                        ReadAll(QStringLiteral(KWM_TRANSLATIONS_DIR "/kwm_en.qm")));
     {
-        TKWM00607Form1 window;
-        ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+        auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+        ASSERT_NE(book, nullptr);
+        TKWM00607Form1 window(*book);
+        window.FormCreate(arguments("anna"));
         EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("NewButton"))->text(),
                   QStringLiteral("New"));
         EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("PaymentButton"))->text(),
@@ -70,8 +77,10 @@ TEST_F(MainWindowTest, CommandBarSpeaksTheLanguageOfTheInstallation) {
 }
 
 TEST_F(MainWindowTest, F12ClosesAndWritesTheProgramIniOnce) {
-    TKWM00607Form1 window;
-    ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+    auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+    ASSERT_NE(book, nullptr);
+    TKWM00607Form1 window(*book);
+    window.FormCreate(arguments("anna"));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -81,9 +90,7 @@ TEST_F(MainWindowTest, F12ClosesAndWritesTheProgramIniOnce) {
 }
 
 TEST_F(MainWindowTest, FailedLoginCreatesNothingBehindIt) {
-    TKWM00607Form1 window;
-    EXPECT_FALSE(window.FormCreate(arguments("otto"), installation.binDir()));
-    EXPECT_EQ(window.programIni(), nullptr);
+    EXPECT_EQ(StartInvoiceBook(arguments("otto"), installation.binDir()), nullptr);
     EXPECT_TRUE(ui.waitTexts.isEmpty());
 }
 
@@ -138,8 +145,10 @@ QString storedDocumentNumber(const TestInstallation& installation, const QString
 
 TEST_F(MainWindowTest, PageDownSavesTheEditedInvoiceBeforeMovingOn) {
     writeTwoInvoices(installation);
-    TKWM00607Form1 window;
-    ASSERT_TRUE(window.FormCreate(arguments("anna"), installation.binDir()));
+    auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+    ASSERT_NE(book, nullptr);
+    TKWM00607Form1 window(*book);
+    window.FormCreate(arguments("anna"));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
