@@ -1,7 +1,6 @@
 #include "ui/journal/JournalListModel.h"
 
 #include <QFont>
-#include <algorithm>
 
 #include "core/Currency.h"
 #include "core/Formats.h"
@@ -53,8 +52,8 @@ bool isDate(int column) {
 }  // namespace
 
 JournalListModel::JournalListModel(JournalStore& journal, QObject* parent)
-    : QAbstractTableModel(parent), journal_(journal) {
-    countRows();
+    : PagedTableModel(selectedColumns(), parent), journal_(journal) {
+    Reload();
 }
 
 QString JournalListModel::IndexOfColumn(int column) {
@@ -62,69 +61,15 @@ QString JournalListModel::IndexOfColumn(int column) {
     return QString::fromLatin1(kColumns[column].index);
 }
 
-bool JournalListModel::journalOpen() const { return journal_.IsOpen(); }
-
-void JournalListModel::countRows() {
-    count_ = 0;
-    countComplete_ = true;
-    if (!journalOpen()) return;
-    if (!journal_.Cursor().Filtered()) {
-        count_ = journal_.RecordCount();
-        return;
-    }
-    countComplete_ = false;
-    count_ = readAhead(0);
+TDatabaseCursor* JournalListModel::cursor() const {
+    return journal_.IsOpen() ? &journal_.Cursor() : nullptr;
 }
 
-int JournalListModel::readAhead(int first) {
-    QVariantList after;
-    if (first > 0) {
-        const TDatabaseCursor::Row* last = rowAt(first - 1);
-        if (!last) return 0;
-        after = last->key;
-    }
-    const int wanted = FetchPages * PageSize;
-    std::vector<TDatabaseCursor::Row> rows;
-    try {
-        ++(first > 0 ? readByKey_ : readByOffset_);
-        rows = journal_.Cursor().ReadRows(selectedColumns(), after, false, 0, wanted);
-    } catch (const std::exception& error) {
-        reportFailure(error);
-    }
-    if (static_cast<int>(rows.size()) < wanted) countComplete_ = true;
-    const int read = static_cast<int>(rows.size());
-    for (int start = 0; start < read; start += PageSize) {
-        const auto from = rows.begin() + start;
-        Page page{{std::make_move_iterator(from),
-                   std::make_move_iterator(from + std::min(PageSize, read - start))},
-                  ++useClock_};
-        if (pages_.size() >= static_cast<std::size_t>(MaxPages)) forgetOldestPage();
-        pages_.insert_or_assign((first + start) / PageSize, std::move(page));
-    }
-    return read;
-}
-
-bool JournalListModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && !countComplete_ && !changing_;
-}
-
-void JournalListModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent)) return;
-    const int first = count_ / PageSize * PageSize;
-    growTo(first + readAhead(first));
-}
-
-void JournalListModel::growTo(int count) {
-    if (count <= count_) return;
-    changing_ = true;
-    beginInsertRows({}, count_, count - 1);
-    count_ = count;
-    endInsertRows();
-    changing_ = false;
-}
-
-int JournalListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count_;
+void JournalListModel::reportReadFailure(const std::exception& error) const {
+    if (const auto* store = dynamic_cast<const EJournalStoreError*>(&error))
+        ReportStoreError(*store);
+    else
+        Protocol(plError, Tr("Datenbankfehler."), error);
 }
 
 int JournalListModel::columnCount(const QModelIndex& parent) const {
@@ -171,110 +116,9 @@ QVariant JournalListModel::headerData(int section, Qt::Orientation orientation, 
     }
 }
 
-void JournalListModel::Reload() {
-    beginResetModel();
-    pages_.clear();
-    readByOffset_ = readByKey_ = 0;
-    failureReported_ = false;
-    countRows();
-    changing_ = true;
-    endResetModel();
-    changing_ = false;
-}
-
-std::int64_t JournalListModel::RowIdAt(int row) const {
-    const TDatabaseCursor::Row* found = rowAt(row);
-    return found ? found->rowId : 0;
-}
-
 QString JournalListModel::NumberAt(int row) const {
     const TDatabaseCursor::Row* found = rowAt(row);
     return found ? found->values.at(colNumber).toString() : QString();
-}
-
-int JournalListModel::RowOfCurrent() {
-    if (!journalOpen() || !journal_.Cursor().HasRow()) return -1;
-    try {
-        // On the last row the number of rows is known as well, and counting
-        // them all is cheaper than counting those before it.
-        const bool last = journal_.Cursor().Eof();
-        const int row = (last ? journal_.RecordCount() : journal_.Cursor().RecNo()) - 1;
-        if (!countComplete_) {
-            growTo(row + 1);
-            countComplete_ = last;
-        }
-        return row < count_ ? row : -1;
-    } catch (const std::exception& error) {
-        reportFailure(error);
-        return -1;
-    }
-}
-
-const TDatabaseCursor::Row* JournalListModel::rowAt(int row) const {
-    if (row < 0 || row >= count_ || !journalOpen()) return nullptr;
-    const Page& page = pageAt(row / PageSize);
-    const auto offset = static_cast<std::size_t>(row % PageSize);
-    return offset < page.rows.size() ? &page.rows[offset] : nullptr;
-}
-
-const JournalListModel::Page& JournalListModel::pageAt(int pageNumber) const {
-    auto found = pages_.find(pageNumber);
-    if (found == pages_.end()) {
-        std::vector<TDatabaseCursor::Row> rows = readPage(pageNumber);
-        if (pages_.size() >= static_cast<std::size_t>(MaxPages)) forgetOldestPage();
-        found = pages_.emplace(pageNumber, Page{std::move(rows), 0}).first;
-    }
-    found->second.lastUse = ++useClock_;
-    return found->second;
-}
-
-std::vector<TDatabaseCursor::Row> JournalListModel::readPage(int pageNumber) const {
-    const QStringList& columns = selectedColumns();
-    TDatabaseCursor& cursor = journal_.Cursor();
-    try {
-        const auto before = pages_.find(pageNumber - 1);
-        if (before != pages_.end() && before->second.rows.size() == PageSize) {
-            ++readByKey_;
-            return cursor.ReadRows(columns, before->second.rows.back().key, false, 0, PageSize);
-        }
-        const auto after = pages_.find(pageNumber + 1);
-        if (after != pages_.end() && !after->second.rows.empty()) {
-            ++readByKey_;
-            auto rows = cursor.ReadRows(columns, after->second.rows.front().key, true, 0, PageSize);
-            std::reverse(rows.begin(), rows.end());
-            return rows;
-        }
-        ++readByOffset_;
-        const int first = pageNumber * PageSize;
-        if (countComplete_ && first > count_ / 2) {
-            // A page in the back half is counted from the end: no walk over
-            // every row before it.
-            const int size = std::min(PageSize, count_ - first);
-            auto rows = cursor.ReadRows(columns, {}, true, count_ - first - size, size);
-            std::reverse(rows.begin(), rows.end());
-            return rows;
-        }
-        return cursor.ReadRows(columns, {}, false, first, PageSize);
-    } catch (const std::exception& error) {
-        reportFailure(error);
-        return {};
-    }
-}
-
-void JournalListModel::forgetOldestPage() const {
-    auto oldest = pages_.begin();
-    for (auto page = pages_.begin(); page != pages_.end(); ++page)
-        if (page->second.lastUse < oldest->second.lastUse) oldest = page;
-    pages_.erase(oldest);
-}
-
-void JournalListModel::reportFailure(const std::exception& error) const {
-    if (failureReported_) return;
-    failureReported_ = true;
-    if (const auto* store = dynamic_cast<const EJournalStoreError*>(&error))
-        ReportStoreError(*store);
-    else
-        Protocol(plError, Tr("Datenbankfehler."), error);
 }
 
 }  // namespace kwm

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <vector>
+
+#include "core/DatabaseCursor.h"
+
+namespace kwm {
+
+// The visible rows of a table cursor as a read-only table model, in the
+// cursor's order and under its filter; subclasses give the columns. Rows are
+// read on demand a page at a time: the page after (or before) a cached page
+// continues from that page's last (first) key, any other page is read by its
+// position; only a few pages are kept. Under a filter the rows are not counted
+// up front (that would test the whole table): the list grows by FetchPages
+// pages whenever the view reaches its end. Nothing is read without a cursor.
+class PagedTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int PageSize = 250;
+    static constexpr int MaxPages = 8;
+    static constexpr int FetchPages = 1;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // Counts the rows again and forgets every cached row (a model reset).
+    void Reload();
+    // The row id of a row; 0 outside the rows.
+    std::int64_t RowIdAt(int row) const;
+    // The row of the cursor's current row (the rows known grow up to it, and
+    // on the last row they are complete); -1 without one.
+    int RowOfCurrent();
+    // How many pages were read by position and by key since the last reload.
+    int PagesReadByOffset() const { return readByOffset_; }
+    int PagesReadByKey() const { return readByKey_; }
+
+protected:
+    // `readColumns` are the columns read for each row, in the order of
+    // TDatabaseCursor::Row::values. Subclasses call Reload() once built.
+    PagedTableModel(QStringList readColumns, QObject* parent);
+
+    // The cursor whose rows are listed; nullptr while there is none.
+    virtual TDatabaseCursor* cursor() const = 0;
+    // Reports a failure to read; only the first after a reload is reported.
+    virtual void reportReadFailure(const std::exception& error) const = 0;
+    // The row read for `row`; nullptr outside the rows or when it could not be read.
+    const TDatabaseCursor::Row* rowAt(int row) const;
+
+private:
+    struct Page {
+        std::vector<TDatabaseCursor::Row> rows;
+        std::uint64_t lastUse = 0;
+    };
+
+    void countRows();
+    // Reads the rows from `first` (the first row of a page) onward into the
+    // cache, FetchPages pages at most; returns how many were read.
+    int readAhead(int first);
+    void growTo(int count);
+    const Page& pageAt(int pageNumber) const;
+    std::vector<TDatabaseCursor::Row> readPage(TDatabaseCursor& cursor, int pageNumber) const;
+    void forgetOldestPage() const;
+    void failed(const std::exception& error) const;
+
+    const QStringList readColumns_;
+    int count_ = 0;
+    bool countComplete_ = true;
+    bool changing_ = false;  // views must not fetch while they learn of a change
+    mutable std::map<int, Page> pages_;
+    mutable std::uint64_t useClock_ = 0;
+    mutable int readByOffset_ = 0;
+    mutable int readByKey_ = 0;
+    mutable bool failureReported_ = false;
+};
+
+}  // namespace kwm
