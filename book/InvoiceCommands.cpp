@@ -231,7 +231,7 @@ BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payment
             continue;
         }
         invoice.zahlungen.Add(std::make_unique<TZahlungsBuchung>(payment->zahlung));
-        invoice.rgoffen = invoice.rgbrutto - invoice.zahlungen.SumTotal();
+        invoice.UpdateOpenAmount();
         invoice.StampChange(user_);
         saveOne(invoice, result, InvoiceOutcome::Stored);
     }

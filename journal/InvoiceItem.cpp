@@ -29,6 +29,10 @@ void TERechnungsjournalItem::StampChange(const QString& user) {
     geaendertvon = user;
 }
 
+Currency TERechnungsjournalItem::OpenAmount() const { return rgbrutto - zahlungen.SumTotal(); }
+
+Currency TERechnungsjournalItem::NetAmount() const { return rgbrutto - mwstbetraege.SumVAT(); }
+
 void TERechnungsjournalItem::Clear() {
     rnr.clear();
     rdatum = vdatum = rfaellig = angelegt = geaendert = rerfasst = fibuexpdate = 0;

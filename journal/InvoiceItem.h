@@ -72,6 +72,14 @@ public:
     void StampCreation(const QString& user);
     void StampChange(const QString& user);
 
+    // Gross minus the totals of the booked payments.
+    Currency OpenAmount() const;
+    // Gross minus the VAT of the VAT rows.
+    Currency NetAmount() const;
+    // Stores the amounts above in rgoffen and rgnetto.
+    void UpdateOpenAmount() { rgoffen = OpenAmount(); }
+    void UpdateNetAmount() { rgnetto = NetAmount(); }
+
 private:
     void readDbData(const TXMLAttributes& attributes);
     QString dbDataAttributes() const;

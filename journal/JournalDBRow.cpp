@@ -84,7 +84,7 @@ QVariantList Values(TERechnungsjournalItem& item) {
         item.rgstatus.trimmed(),
         amount(item.rgnetto),
         amount(item.rgbrutto),
-        amount(item.rgbrutto - item.zahlungen.SumTotal()),
+        amount(item.OpenAmount()),
         item.waehrk,
         item.angelegt,
         item.angelegtvon,

@@ -88,7 +88,7 @@ std::unique_ptr<TZahlungsBuchung> payment(Currency amount, Currency discount, TD
 // grants one, nothing was paid before and the invoice was paid early;
 // otherwise about the net due date.
 void payInFull(TERechnungsjournalItem& invoice, TDateTime today, DemoRandom& random) {
-    const Currency open = invoice.rgbrutto - invoice.zahlungen.SumTotal();
+    const Currency open = invoice.OpenAmount();
     const auto discount =
         std::find_if(invoice.zahlungsbedingungen.begin(), invoice.zahlungsbedingungen.end(),
                      [](const auto& term) { return term->percent > 0; });
@@ -181,7 +181,7 @@ private:
             if (random_.chance(15)) payInPart(invoice, today_, random_);
             payInFull(invoice, today_, random_);
         }
-        invoice.rgoffen = invoice.rgbrutto - invoice.zahlungen.SumTotal();
+        invoice.UpdateOpenAmount();
         for (const auto& booking : invoice.zahlungen)
             invoice.geaendert = std::max(invoice.geaendert, booking->buchdatum + 0.4);
         switch (settlement) {

@@ -132,7 +132,7 @@ TEST_F(DemoInstallation, JournalHoldsInvoicesInEveryStateWithConsistentAmounts) 
         EXPECT_FALSE(invoice->fremdbelegnr.isEmpty());
         EXPECT_FALSE(invoice->zahlungsbedingungen.IsEmpty()) << "terms copied from the supplier";
         EXPECT_EQ(invoice->rgbrutto, invoice->rgnetto + invoice->mwstbetraege.SumVAT());
-        EXPECT_EQ(invoice->rgoffen, invoice->rgbrutto - invoice->zahlungen.SumTotal());
+        EXPECT_EQ(invoice->rgoffen, invoice->OpenAmount());
         EXPECT_LE(invoice->rdatum, today);
         EXPECT_GE(invoice->rgoffen, Currency());
         if (invoice->rgoffen == Currency())

@@ -239,3 +239,40 @@ TEST(InvoiceItemControlCharacters, pastedControlCharactersNeverMakeTheInvoiceUnr
     EXPECT_EQ(back.info, QStringLiteral("Zeile mit Klingel "));
     EXPECT_EQ(back.at, QStringLiteral("Text "));
 }
+
+namespace {
+
+struct AmountCase {
+    std::int64_t gross;
+    std::vector<std::int64_t> vatRows;
+    std::vector<std::int64_t> paymentTotals;  // each booking split into payment and discount
+    std::int64_t open;
+    std::int64_t net;
+};
+
+}  // namespace
+
+TEST(InvoiceItemAmounts, openIsGrossLessEveryBookingAndNetIsGrossLessEveryVatRow) {
+    const AmountCase cases[] = {{11900, {1900}, {}, 11900, 10000},
+                                {11900, {1900}, {5000, 6900}, 0, 10000},
+                                {11600, {700, 1900}, {12000}, -400, 9000},
+                                {-5950, {-950}, {-1000}, -4950, -5000},
+                                {0, {}, {}, 0, 0}};
+    for (const AmountCase& c : cases) {
+        TERechnungsjournalItem item;
+        item.rgbrutto = Currency::fromCents(c.gross);
+        double rate = 7;
+        for (std::int64_t vat : c.vatRows)
+            item.mwstbetraege.AddAmount(rate++, Currency(), Currency::fromCents(vat));
+        for (std::int64_t total : c.paymentTotals) {
+            auto booking = std::make_unique<TZahlungsBuchung>();
+            booking->fvbetrag = Currency::fromCents(total - total / 10);
+            booking->skonto = Currency::fromCents(total / 10);
+            item.zahlungen.Add(std::move(booking));
+        }
+        item.UpdateOpenAmount();
+        item.UpdateNetAmount();
+        EXPECT_EQ(item.rgoffen, Currency::fromCents(c.open)) << c.gross;
+        EXPECT_EQ(item.rgnetto, Currency::fromCents(c.net)) << c.gross;
+    }
+}

@@ -107,7 +107,7 @@ void TInvoiceEditor::buildTabs() {
     addTab(payments_, Tr("Zahlungen"));
     addTab(costCarriers_, Tr("Kostentraegerbuchungen"));
     payments_->SetChangeCallback([this] {
-        item_->rgoffen = item_->rgbrutto - item_->zahlungen.SumTotal();
+        item_->UpdateOpenAmount();
         showTerms();
         MarkModified();
     });

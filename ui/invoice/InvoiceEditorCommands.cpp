@@ -75,7 +75,7 @@ bool TInvoiceEditor::DeleteInvoice(const QString& number) {
 void TInvoiceEditor::CapturePayment() {
     if (item_->rnr.isEmpty()) return;
     setCurrentWidget(payments_);
-    if (item_->zahlungen.SumTotal() == item_->rgbrutto)
+    if (item_->OpenAmount().isZero())
         ShowDesktopNotice(Tr("Diese Rechnung ist beglichen."), TMsgDlgType::mtInformation,
                           kNoticeMilliseconds);
     else

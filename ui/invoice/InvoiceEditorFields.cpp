@@ -36,8 +36,8 @@ void TInvoiceEditor::grossChanged() {
     const Currency gross = dataTab_->gross->amount();
     if (gross == item_->rgbrutto) return;
     item_->rgbrutto = gross;
-    item_->rgnetto = gross - item_->mwstbetraege.SumVAT();
-    item_->rgoffen = gross - item_->zahlungen.SumTotal();
+    item_->UpdateNetAmount();
+    item_->UpdateOpenAmount();
     showAmounts();
     MarkModified();
 }

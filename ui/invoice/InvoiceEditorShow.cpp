@@ -113,7 +113,7 @@ void TInvoiceEditor::showTerms() {
     PaymentTermList* list = dataTab_->terms;
     const int selected = list->currentRow();
     list->ShowTerms(item_->rnr.isEmpty() ? nullptr : &item_->zahlungsbedingungen, item_->waehrk,
-                    item_->roundcurr, item_->vdatum, item_->rgbrutto - item_->zahlungen.SumTotal());
+                    item_->roundcurr, item_->vdatum, item_->OpenAmount());
     if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
 }
 

@@ -105,7 +105,7 @@ void TInvoiceEditor::deleteVatRow() {
 }
 
 void TInvoiceEditor::afterVatChange() {
-    item_->rgnetto = item_->rgbrutto - item_->mwstbetraege.SumVAT();
+    item_->UpdateNetAmount();
     showVatRows();
     showAmounts();
     MarkModified();

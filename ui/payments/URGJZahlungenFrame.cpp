@@ -200,7 +200,7 @@ void TURGJZahlungenFrame::openDialog(TZahlungsBuchung& booking, Currency otherPa
 void TURGJZahlungenFrame::afterChange(int rowToSelect) {
     invoice_->zahlungen.DistributeVAT(invoice_->mwstbetraege, invoice_->roundcurr,
                                       invoice_->rgbrutto);
-    invoice_->rgoffen = invoice_->rgbrutto - invoice_->zahlungen.SumTotal();
+    invoice_->UpdateOpenAmount();
     fillList();
     const int row = std::min(rowToSelect, list_->topLevelItemCount() - 1);
     if (row >= 0) list_->setCurrentItem(list_->topLevelItem(row));
