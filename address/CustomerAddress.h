@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/Formats.h"
-#include "core/XmlCoreObject.h"
 #include "core/ObjectList.h"
+#include "core/XmlCoreObject.h"
 #include "journal/PaymentTerm.h"
 #include "journal/PaymentWay.h"
 

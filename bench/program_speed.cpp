@@ -23,11 +23,11 @@
 
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "bench/JournalGenerator.h"
+#include "book/InvoiceBook.h"
+#include "book/ProgramStart.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/journal/JournalListModel.h"
-#include "book/InvoiceBook.h"
-#include "book/ProgramStart.h"
 #include "ui/main/MainWindow.h"
 
 using namespace kwm;
@@ -77,8 +77,7 @@ double untilEditorShowsCurrent(TKWM00607Form1& window) {
     QElapsedTimer timer;
     timer.start();
     const QString wanted = window.journalFrame()->CurrentNumber();
-    while (window.editor()->Invoice().rnr != wanted && timer.elapsed() < 10000)
-        QTest::qWait(5);
+    while (window.editor()->Invoice().rnr != wanted && timer.elapsed() < 10000) QTest::qWait(5);
     window.grab();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
@@ -185,8 +184,7 @@ int main(int argc, char** argv) {
     goTo->clear();
     goTo->setFocus();
     const double foundKey = typeSlowestKey(shown, goTo, QStringLiteral("er-2023"));
-    printStep("\"Gehe zu\" er-2023 in the found rows: slowest key", foundKey,
-              list.CurrentNumber());
+    printStep("\"Gehe zu\" er-2023 in the found rows: slowest key", foundKey, list.CurrentNumber());
     search->setText(QStringLiteral("rückfrage köhler fracht"));
     timed("word search \"rückfrage köhler fracht\"", shown,
           [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });

@@ -43,7 +43,9 @@ struct BookResult {
     // The outcome for the invoice `number`; NotFound when the command did not touch it.
     InvoiceOutcome OutcomeOf(const QString& number) const;
 
-    void Add(const QString& number, InvoiceOutcome outcome) { invoices.push_back({number, outcome}); }
+    void Add(const QString& number, InvoiceOutcome outcome) {
+        invoices.push_back({number, outcome});
+    }
     void Tell(TMsgDlgType type, const QString& text, const QString& detail = {}) {
         messages.push_back({type, text, detail});
     }

@@ -19,9 +19,7 @@ constexpr auto mtError = TMsgDlgType::mtError;
 const char* const kNotSaved = "Konnte Rechnung \"%s\" nicht speichern.";
 const char* const kNotLocked = "Konnte Datenbank fuer exklusiven Zugriff nicht sperren.";
 
-QString text(const char* format, const QString& number) {
-    return FormatText(Tr(format), {number});
-}
+QString text(const char* format, const QString& number) { return FormatText(Tr(format), {number}); }
 
 // The texts of a command that did not get the lock: one for the whole run
 // (or none) and one for each invoice.
@@ -94,10 +92,12 @@ BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupp
         return result;
     }
     if (invoice.mwstbetraege.IsEmpty())
-        result.Tell(mtError, text("Der Rechnung \"%s\" ist kein MwSt-Betrag zugeordnet.", invoice.rnr));
+        result.Tell(mtError,
+                    text("Der Rechnung \"%s\" ist kein MwSt-Betrag zugeordnet.", invoice.rnr));
     LockedRun run(journal_, user_);
     if (!run.Held()) {
-        run.Refuse({invoice.rnr}, {nullptr, "Die Rechnung \"%s\" wurde nicht gespeichert."}, result);
+        run.Refuse({invoice.rnr}, {nullptr, "Die Rechnung \"%s\" wurde nicht gespeichert."},
+                   result);
         return result;
     }
     if (invoice.vdatum == 0) invoice.vdatum = invoice.rdatum;

@@ -14,10 +14,10 @@ TDisplaySettings TDisplaySettings::Load(const QString& userEtcDir, const QString
     const QString section = QStringLiteral("Colors-") + tenantName;
     settings.SchemeName = ini.readString(section, QStringLiteral("Name"), settings.SchemeName);
     for (int i = 0; i < 6; ++i)
-        settings.Colors[i] = ini.readInteger(section, QStringLiteral("Color") + QString::number(i + 1),
-                                             settings.Colors[i]);
-    settings.ScreenMode = ini.readInteger(QStringLiteral("Screenresolution"), QStringLiteral("Forms"),
-                                          settings.ScreenMode);
+        settings.Colors[i] = ini.readInteger(
+            section, QStringLiteral("Color") + QString::number(i + 1), settings.Colors[i]);
+    settings.ScreenMode = ini.readInteger(QStringLiteral("Screenresolution"),
+                                          QStringLiteral("Forms"), settings.ScreenMode);
     return settings;
 }
 

@@ -1,7 +1,6 @@
 #include "core/Formats.h"
 
 #include <QRegularExpression>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -78,8 +77,8 @@ QString FormatDateTime(TDateTime day) {
 TDateTime ParseDate(const QString& text, TDateTime fallback) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return fallback;
-    static const QRegularExpression german(
-        QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    static const QRegularExpression german(QStringLiteral(
+        R"(^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     static const QRegularExpression iso(
         QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2}))?)?$)"));
     QDate date;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Currency.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include "core/Currency.h"
 
 // The one place that turns amounts, numbers and dates into text and back.
 // Display follows the German formats fixed at start (thousands ".", decimals ",",

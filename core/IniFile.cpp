@@ -1,14 +1,13 @@
 #include "core/IniFile.h"
 
-#include "core/Formats.h"
-#include "core/Translate.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-
 #include <stdexcept>
+
+#include "core/Formats.h"
+#include "core/Translate.h"
 
 namespace kwm {
 
@@ -98,7 +97,9 @@ IniFile::Section& IniFile::sectionFor(const QString& name) {
     return sections_.back();
 }
 
-bool IniFile::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
+bool IniFile::sectionExists(const QString& section) const {
+    return findSection(section) != nullptr;
+}
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
     const Section* s = findSection(section);
@@ -121,7 +122,8 @@ QStringList IniFile::keys(const QString& section) const {
     return names;
 }
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& fallback) const {
     if (const Section* s = findSection(section))
         for (const auto& [k, v] : s->values)
             if (k.compare(key, Qt::CaseInsensitive) == 0) return v;

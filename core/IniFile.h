@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <utility>
 #include <vector>
 
@@ -29,7 +28,8 @@ public:
     QStringList sections() const;
     QStringList keys(const QString& section) const;
 
-    QString readString(const QString& section, const QString& key, const QString& fallback = {}) const;
+    QString readString(const QString& section, const QString& key,
+                       const QString& fallback = {}) const;
     int readInteger(const QString& section, const QString& key, int fallback) const;
     double readFloat(const QString& section, const QString& key, double fallback) const;
     bool readBool(const QString& section, const QString& key, bool fallback) const;
@@ -62,7 +62,8 @@ public:
     virtual QString fileName() const = 0;
     virtual bool sectionExists(const QString& section) const = 0;
     virtual bool valueExists(const QString& section, const QString& key) const = 0;
-    virtual QString readString(const QString& section, const QString& key, const QString& fallback) const = 0;
+    virtual QString readString(const QString& section, const QString& key,
+                               const QString& fallback) const = 0;
     virtual int readInteger(const QString& section, const QString& key, int fallback) const = 0;
     virtual double readFloat(const QString& section, const QString& key, double fallback) const = 0;
     virtual bool readBool(const QString& section, const QString& key, bool fallback) const = 0;
@@ -73,11 +74,14 @@ public:
     // Throws std::runtime_error with a German text when the file exists but cannot be read.
     explicit PlainIniReader(const QString& fileName);
     QString fileName() const override { return ini_.fileName(); }
-    bool sectionExists(const QString& section) const override { return ini_.sectionExists(section); }
+    bool sectionExists(const QString& section) const override {
+        return ini_.sectionExists(section);
+    }
     bool valueExists(const QString& section, const QString& key) const override {
         return ini_.valueExists(section, key);
     }
-    QString readString(const QString& section, const QString& key, const QString& fallback) const override {
+    QString readString(const QString& section, const QString& key,
+                       const QString& fallback) const override {
         return ini_.readString(section, key, fallback);
     }
     int readInteger(const QString& section, const QString& key, int fallback) const override {

@@ -18,8 +18,9 @@ bool RunAndWait(const QString& fileName, const QStringList& parameters,
 bool OpenDocument(const QString& fileName, const QStringList& parameters = {},
                   TShowCommand show = TShowCommand::Normal);
 // Opens a file, folder or address without checking that it exists.
-void ShellOpen(const QString& target, const QStringList& parameters = {}, const QString& folder = {},
-               bool showErrors = true, TShowCommand show = TShowCommand::Normal);
+void ShellOpen(const QString& target, const QStringList& parameters = {},
+               const QString& folder = {}, bool showErrors = true,
+               TShowCommand show = TShowCommand::Normal);
 // Opens a text file in the desktop's editor; no error handling.
 void OpenInNotepad(const QString& fileName);
 // The German text of a shell result code.

@@ -1,11 +1,11 @@
 #include "core/Paths.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <unistd.h>
 
 namespace kwm {
 
@@ -81,15 +81,14 @@ QString FindProgram(const QString& binDir, const QString& exeName) {
 
 bool IsPlainFileName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(kSep) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QChar(0));
+           !name.contains(kSep) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 QString PrivateTempDir() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (base.isEmpty()) base = QDir::tempPath();
-    const QString dir = NormalizePath(base, true) + QStringLiteral("kwm-") +
-                        QString::number(getuid()) + kSep;
+    const QString dir =
+        NormalizePath(base, true) + QStringLiteral("kwm-") + QString::number(getuid()) + kSep;
     QDir().mkpath(dir);
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return dir;

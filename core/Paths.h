@@ -31,7 +31,7 @@ QString PrivateTempDir();
 bool HasCmdSwitch(const QString& name, const QStringList& arguments);
 // The argument after the switch; empty when the switch is last or missing.
 QString GetCmdSwitchValue(const QString& name, const QStringList& arguments);
-bool HasCmdSwitch(const QString& name);             // on the process's arguments
-QString GetCmdSwitchValue(const QString& name);     // on the process's arguments
+bool HasCmdSwitch(const QString& name);          // on the process's arguments
+QString GetCmdSwitchValue(const QString& name);  // on the process's arguments
 
 }  // namespace kwm

@@ -1,17 +1,16 @@
 #include "core/Protocol.h"
 
-#include "core/Formats.h"
-#include "core/Translate.h"
+#include <cxxabi.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QObject>
-
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <typeinfo>
+
+#include "core/Formats.h"
+#include "core/Translate.h"
 
 namespace kwm {
 
@@ -30,7 +29,7 @@ QString namePath(const QObject* object) {
 }
 
 TMsgDlgType dialogTypeOf(std::uint8_t level) {
-    return level <= plError ? TMsgDlgType::mtError
+    return level <= plError     ? TMsgDlgType::mtError
            : level == plWarning ? TMsgDlgType::mtWarning
                                 : TMsgDlgType::mtInformation;
 }
@@ -68,12 +67,14 @@ QString ProtocolText(const QString& message, const std::exception* exception,
         details = QStringLiteral("Exception-Message (") + ExceptionClassName(*exception) +
                   QStringLiteral("): ") + QString::fromUtf8(exception->what()) + QLatin1Char('\n');
     if (sender) {
-        details += QStringLiteral("Object: ") + QString::fromLatin1(sender->metaObject()->className());
+        details +=
+            QStringLiteral("Object: ") + QString::fromLatin1(sender->metaObject()->className());
         const QString path = namePath(sender);
         if (!path.isEmpty()) details += QStringLiteral(" - ") + path;
         details += QLatin1Char('\n');
     }
-    return message + QLatin1Char('\n') + details + QStringLiteral("Application: ") + executablePath();
+    return message + QLatin1Char('\n') + details + QStringLiteral("Application: ") +
+           executablePath();
 }
 
 void Protocol(std::uint8_t level, const QString& message, const std::exception* exception,

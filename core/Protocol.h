@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/UserInterface.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <exception>
 #include <memory>
 #include <vector>
+
+#include "core/UserInterface.h"
 
 class QObject;
 

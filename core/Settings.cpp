@@ -1,12 +1,11 @@
 #include "core/Settings.h"
 
+#include <QDir>
+#include <stdexcept>
+
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Translate.h"
-
-#include <QDir>
-
-#include <stdexcept>
 
 namespace kwm {
 
@@ -54,11 +53,14 @@ void readTextSetting(const ProtectedIniReader& ini, const QString& section, TTex
 void readCurrency(const ProtectedIniReader& ini, int n, TCurrencySetting& c) {
     const QString i = QString::number(n);
     c.Name = ini.readString(kSystem, QStringLiteral("Waehrung") + i, c.Name);
-    c.ShortName = ini.readString(kSystem, QLatin1Char('W') + i + QStringLiteral("Kurz"), c.ShortName);
+    c.ShortName =
+        ini.readString(kSystem, QLatin1Char('W') + i + QStringLiteral("Kurz"), c.ShortName);
     c.FactorIn = ini.readFloat(kSystem, QStringLiteral("WaehrFaktor%1In").arg(i), c.FactorIn);
     c.FactorOut = ini.readFloat(kSystem, QStringLiteral("WaehrFaktor%1Out").arg(i), c.FactorOut);
-    c.HomeMultiplierIn = ini.readInteger(kSystem, QStringLiteral("HausX%1In").arg(i), c.HomeMultiplierIn);
-    c.HomeMultiplierOut = ini.readInteger(kSystem, QStringLiteral("HausX%1Out").arg(i), c.HomeMultiplierOut);
+    c.HomeMultiplierIn =
+        ini.readInteger(kSystem, QStringLiteral("HausX%1In").arg(i), c.HomeMultiplierIn);
+    c.HomeMultiplierOut =
+        ini.readInteger(kSystem, QStringLiteral("HausX%1Out").arg(i), c.HomeMultiplierOut);
 }
 
 }  // namespace
@@ -113,15 +115,18 @@ void TSystemEinstellungen::LoadSystemSettings(const ProtectedIniReader& ini) {
     readTextSetting(ini, QStringLiteral("EtTxt"), LabelText);
     readTextSetting(ini, QStringLiteral("VTNTTxt"), VtntText);
     FullCurrency = ini.readBool(kSystem, QStringLiteral("FullCurrency"), FullCurrency);
-    RoundCurrencyEnabled = ini.readBool(kSystem, QStringLiteral("RoundCurrencyEnabled"), RoundCurrencyEnabled);
-    SalesPriceIsGross = ini.readBool(kSystem, QStringLiteral("ArtikelVKPreisIsBrutto"), SalesPriceIsGross);
+    RoundCurrencyEnabled =
+        ini.readBool(kSystem, QStringLiteral("RoundCurrencyEnabled"), RoundCurrencyEnabled);
+    SalesPriceIsGross =
+        ini.readBool(kSystem, QStringLiteral("ArtikelVKPreisIsBrutto"), SalesPriceIsGross);
     for (int n = 0; n < 8; ++n)
         TemplateDirs[n] = NormalizePath(TenantEtcDir, true) + QStringLiteral("TEMPLATES/VTNT/") +
                           QString::number(102 + n) + QLatin1Char('/');
     if (!errors.isEmpty()) throw std::runtime_error(errors.join(QLatin1Char('\n')).toStdString());
 }
 
-void TBenutzerEinstellungen::LoadUserSettings(const ProtectedIniReader& ini, const QString& userName,
+void TBenutzerEinstellungen::LoadUserSettings(const ProtectedIniReader& ini,
+                                              const QString& userName,
                                               const TSystemEinstellungen& system) {
     const bool admin = system.IsAdministrator(userName);
     LoginTime = Now();
@@ -142,13 +147,16 @@ void TBenutzerEinstellungen::LoadUserSettings(const ProtectedIniReader& ini, con
         Commission = ini.readFloat(s, QStringLiteral("Provision"), 0.0);
         ContactText = ini.readString(s, QStringLiteral("KontaktTxt"), QString());
         AccessLocked = ini.readBool(s, QStringLiteral("ZutrittsSperre"), true);
-        BarredTenants = ini.readString(s, QStringLiteral("Auswahl"), QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        Permissions = ini.readString(s, QStringLiteral("Berechtigungen"), QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        BarredTenants = ini.readString(s, QStringLiteral("Auswahl"), QString())
+                            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        Permissions = ini.readString(s, QStringLiteral("Berechtigungen"), QString())
+                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
         UserDir = ResolveCaseInsensitive(system.UsrDir, userName) + QLatin1Char('/');
     }
     if (FullName.trimmed().isEmpty()) FullName = UserName;
     UserEtcDir = ResolveCaseInsensitive(UserDir, QStringLiteral("ETC")) + QLatin1Char('/');
-    UserTenantDir = ResolveCaseInsensitive(UserEtcDir, system.TenantName.trimmed().toUpper()) + QLatin1Char('/');
+    UserTenantDir = ResolveCaseInsensitive(UserEtcDir, system.TenantName.trimmed().toUpper()) +
+                    QLatin1Char('/');
     UserTmpDir = ResolveCaseInsensitive(UserDir, QStringLiteral("TMP")) + QLatin1Char('/');
     UserDocDir = ResolveCaseInsensitive(UserDir, QStringLiteral("DOC")) + QLatin1Char('/');
     UserMsgDir = ResolveCaseInsensitive(UserDir, QStringLiteral("MSG")) + QLatin1Char('/');
@@ -171,16 +179,25 @@ QString TMandanten::TenantEtcDirOf(const QString& entry, const TSystemEinstellun
 }
 
 const QStringList& UnitList() {
-    static const QStringList units = {
-        QStringLiteral("Stck (Stueck)"), QStringLiteral("Stg (Stange)"),
-        QStringLiteral("mm (Millimeter)"), QStringLiteral("qmm (Quadratmillimeter)"),
-        QStringLiteral("cm (Zentimeter)"), QStringLiteral("cm2 (Quadratzentimeter)"),
-        QStringLiteral("cm3 (Kubikzentimeter)"), QStringLiteral("lfm (laufender Meter)"),
-        QStringLiteral("m (Meter)"), QStringLiteral("m2 (Quadratmeter)"),
-        QStringLiteral("m3 (Kubikmeter)"), QStringLiteral("psch (Pauschal)"),
-        QStringLiteral("ohne"), QStringLiteral("Min (Minuten)"), QStringLiteral("Std (Stunden)"),
-        QStringLiteral("g (Gramm)"), QStringLiteral("kg (Kilogramm)"),
-        QStringLiteral("t (Tonne)"), QStringLiteral("l (Liter)")};
+    static const QStringList units = {QStringLiteral("Stck (Stueck)"),
+                                      QStringLiteral("Stg (Stange)"),
+                                      QStringLiteral("mm (Millimeter)"),
+                                      QStringLiteral("qmm (Quadratmillimeter)"),
+                                      QStringLiteral("cm (Zentimeter)"),
+                                      QStringLiteral("cm2 (Quadratzentimeter)"),
+                                      QStringLiteral("cm3 (Kubikzentimeter)"),
+                                      QStringLiteral("lfm (laufender Meter)"),
+                                      QStringLiteral("m (Meter)"),
+                                      QStringLiteral("m2 (Quadratmeter)"),
+                                      QStringLiteral("m3 (Kubikmeter)"),
+                                      QStringLiteral("psch (Pauschal)"),
+                                      QStringLiteral("ohne"),
+                                      QStringLiteral("Min (Minuten)"),
+                                      QStringLiteral("Std (Stunden)"),
+                                      QStringLiteral("g (Gramm)"),
+                                      QStringLiteral("kg (Kilogramm)"),
+                                      QStringLiteral("t (Tonne)"),
+                                      QStringLiteral("l (Liter)")};
     return units;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/Formats.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <memory>
+
+#include "core/Formats.h"
 
 namespace kwm {
 

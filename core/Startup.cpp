@@ -1,15 +1,14 @@
 #include "core/Startup.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Protocol.h"
 #include "core/Settings.h"
 #include "core/Translate.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <stdexcept>
 
 namespace kwm {
 
@@ -48,7 +47,8 @@ bool loginSteps(const QString& tenantName, const QString& rawUserName) {
     if (userName.isEmpty()) return false;
 
     const QString tenantFolder = ResolveCaseInsensitive(system.DataDir, tenantName.trimmed());
-    const QString tenantEtc = NormalizePath(ResolveCaseInsensitive(tenantFolder, QStringLiteral("ETC")), true);
+    const QString tenantEtc =
+        NormalizePath(ResolveCaseInsensitive(tenantFolder, QStringLiteral("ETC")), true);
     if (!IsPlainFileName(tenantName.trimmed()) || !QFileInfo(tenantEtc).isDir())
         return refuse(Tr("Verzeichnis \"%s\" nicht gefunden."), {tenantEtc});
     const QString sysdata = ResolveCaseInsensitive(tenantEtc, QStringLiteral("SYSDATA.INI"));
@@ -67,8 +67,9 @@ bool loginSteps(const QString& tenantName, const QString& rawUserName) {
 
     const PlainIniReader users(sysdatb);
     if (!users.sectionExists(userName) && !system.IsAdministrator(userName))
-        return refuse(Tr("Der Benutzer \"%s\" wurde nicht in der Konfigurationsdatei \"%s\" gefunden."),
-                      {userName, sysdatb});
+        return refuse(
+            Tr("Der Benutzer \"%s\" wurde nicht in der Konfigurationsdatei \"%s\" gefunden."),
+            {userName, sysdatb});
     TBenutzerEinstellungen& user = *UserSettings();
     user.LoadUserSettings(users, userName, system);
     if (user.AccessLocked || user.IsTenantBarred(tenantName.trimmed()))
@@ -85,8 +86,8 @@ bool InitSystem(TInitMode mode, const QString& executableFolder) {
     CreateSettings();
     TSystemEinstellungen& s = *SystemSettings();
     s.BinDir = NormalizePath(executableFolder, true);
-    const QString expected = mode == TInitMode::BinFolder ? QStringLiteral("BIN")
-                                                          : QStringLiteral("RSC/UPDATE");
+    const QString expected =
+        mode == TInitMode::BinFolder ? QStringLiteral("BIN") : QStringLiteral("RSC/UPDATE");
     if (!PathEndsWithFolder(s.BinDir, expected)) {
         Protocol(plFatal, QStringLiteral("Initst-") + s.BinDir);
         return false;
@@ -102,8 +103,8 @@ bool InitSystem(TInitMode mode, const QString& executableFolder) {
                    s.RscDir);
     s.AdminUserName = application.readString(QStringLiteral("Login"), QStringLiteral("AdminName"),
                                              s.AdminUserName);
-    for (const QString* folder : {&s.TmpDir, &s.LogDir, &s.DataDir, &s.UsrDir, &s.AllUsersDir,
-                                  &s.HlpDir, &s.RscDir})
+    for (const QString* folder :
+         {&s.TmpDir, &s.LogDir, &s.DataDir, &s.UsrDir, &s.AllUsersDir, &s.HlpDir, &s.RscDir})
         ensureOrComplain(*folder);
     return true;
 }

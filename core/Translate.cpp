@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
-
 #include <memory>
 
 namespace kwm {
@@ -14,9 +13,7 @@ std::unique_ptr<QTranslator>& activeTranslator() {
 }
 }  // namespace
 
-QString Tr(const char* sourceText) {
-    return QCoreApplication::translate("kwm", sourceText);
-}
+QString Tr(const char* sourceText) { return QCoreApplication::translate("kwm", sourceText); }
 
 bool SwitchLanguage(const QString& language, const QString& folder) {
     auto& current = activeTranslator();

@@ -1,10 +1,9 @@
 #include "core/UserInterface.h"
 
-#include "core/Translate.h"
-
 #include <QTextStream>
-
 #include <cstdio>
+
+#include "core/Translate.h"
 
 namespace kwm {
 
@@ -25,7 +24,7 @@ public:
 }  // namespace
 
 int ButtonResult(TMsgDlgBtn kind) {
-    static constexpr int results[] = {mrYes,   mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+    static constexpr int results[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
                                       mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone};
     return results[kind];
 }
@@ -38,11 +37,16 @@ int DefaultAnswer(TMsgDlgButtons buttons) {
 
 QString DialogTitle(TMsgDlgType type, const QString& applicationTitle) {
     switch (type) {
-        case TMsgDlgType::mtWarning: return Tr("Warnung");
-        case TMsgDlgType::mtError: return Tr("Fehler");
-        case TMsgDlgType::mtInformation: return Tr("Information");
-        case TMsgDlgType::mtConfirmation: return Tr("Bestaetigung");
-        case TMsgDlgType::mtCustom: break;
+        case TMsgDlgType::mtWarning:
+            return Tr("Warnung");
+        case TMsgDlgType::mtError:
+            return Tr("Fehler");
+        case TMsgDlgType::mtInformation:
+            return Tr("Information");
+        case TMsgDlgType::mtConfirmation:
+            return Tr("Bestaetigung");
+        case TMsgDlgType::mtCustom:
+            break;
     }
     return applicationTitle;
 }

@@ -1,23 +1,37 @@
 #pragma once
 
 #include <QString>
-
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-#include <QStringList>
 
 // How lower layers reach the user. The program installs the Qt implementation
 // at start; tests install recording ones; without either, the unattended form
 // writes to standard error and answers every question with its default.
 namespace kwm {
 
-enum class TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
+enum class TMsgDlgType {
+    mtWarning = 0,
+    mtError = 1,
+    mtInformation = 2,
+    mtConfirmation = 3,
+    mtCustom = 4
+};
 
 enum TMsgDlgBtn {
-    mbYes = 0, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp
+    mbYes = 0,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp
 };
 
 // Bit n stands for button kind n: the set holding only OK is 4.
@@ -29,8 +43,17 @@ constexpr TMsgDlgButtons Buttons(std::initializer_list<TMsgDlgBtn> kinds) {
 }
 
 enum TModalResult {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8,
+    mrNoToAll = 9,
+    mrYesToAll = 10
 };
 
 // The result a button kind returns; mrNone for help.
@@ -53,8 +76,8 @@ public:
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
-    virtual int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
-                              int x, int y, int helpContext) = 0;
+    virtual int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x,
+                              int y, int helpContext) = 0;
     // A wait window with `text`; with `cancellable` it offers "Abbrechen".
     virtual std::unique_ptr<WaitIndicator> showWait(const QString& text, bool cancellable) = 0;
     // One line of text; nothing when cancelled. `maxLength` 0 means unlimited.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "journal/InvoiceItem.h"
 #include "core/ObjectList.h"
+#include "journal/InvoiceItem.h"
 
 namespace kwm {
 

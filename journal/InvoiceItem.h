@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/Currency.h"
+#include "core/DoubleString.h"
 #include "core/Formats.h"
 #include "core/XmlCoreObject.h"
-#include "core/DoubleString.h"
 #include "journal/MwStBetrag.h"
 #include "journal/PaymentTerm.h"
 #include "journal/PaymentWay.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "journal/InvoiceItem.h"
 #include "core/ObjectList.h"
+#include "journal/InvoiceItem.h"
 
 namespace kwm {
 

@@ -319,8 +319,9 @@ void TERechnungsjournalDB::updateSearchFilter() {
         wordValues << word;
     }
     const QString words = tests.join(QStringLiteral(" AND "));
-    const QString rowTest = QStringLiteral("EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
-                                           "s.rowid = ERGJOURNAL.rowid AND %1)")
+    const QString rowTest = QStringLiteral(
+                                "EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
+                                "s.rowid = ERGJOURNAL.rowid AND %1)")
                                 .arg(words);
     const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
     QString candidates;

@@ -95,7 +95,7 @@ private:
 
     QStringList searchWords_;  // upper-cased and escaped
     bool searchIndexed_ = false;
-    QString selectedSplits_;   // invoice number of the selected split rows; empty: all
+    QString selectedSplits_;  // invoice number of the selected split rows; empty: all
     std::unique_ptr<TDatabaseCursor> cursor_;
     std::unique_ptr<TDatabaseCursor> splitCursor_;
 };

@@ -134,15 +134,15 @@ Currency TERechnungsjournalDB::sumSplitsWhere(const QString& number) {
 std::vector<TSplitbuchung> TERechnungsjournalDB::LoadSplits(const QString& number) {
     try {
         const QString wanted = number.trimmed();
-        auto query = Database->prepare(
-            QStringLiteral("SELECT %1 FROM ERGJOURNALAUFTR").arg(columnList({})) +
-            (wanted.isEmpty() ? QString() : QStringLiteral(" WHERE RGNR = ?")) +
-            QStringLiteral(" ORDER BY RGNR, PROJEKTREF, rowid"));
+        auto query =
+            Database->prepare(QStringLiteral("SELECT %1 FROM ERGJOURNALAUFTR").arg(columnList({})) +
+                              (wanted.isEmpty() ? QString() : QStringLiteral(" WHERE RGNR = ?")) +
+                              QStringLiteral(" ORDER BY RGNR, PROJEKTREF, rowid"));
         if (!wanted.isEmpty()) query.bind(1, wanted);
         std::vector<TSplitbuchung> rows;
-        while (query.step()) rows.push_back(splitFromRow([&query](int column) {
-            return query.columnValue(column);
-        }));
+        while (query.step())
+            rows.push_back(
+                splitFromRow([&query](int column) { return query.columnValue(column); }));
         return rows;
     } catch (const std::exception& error) {
         rethrow(error);

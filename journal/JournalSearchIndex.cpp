@@ -26,16 +26,17 @@ bool exists(SqliteDatabase& db) {
 // Triggers, because INSERT OR REPLACE would skip the delete trigger: every
 // writer of ERGJOURNALSUCHE updates or inserts explicitly.
 void createIndexAndTriggers(SqliteDatabase& db) {
-    db.exec(QStringLiteral("CREATE VIRTUAL TABLE ERGJOURNALSUCHINDEX USING fts5(SUCHTEXT, "
-                           "content='ERGJOURNALSUCHE', tokenize='trigram case_sensitive 1', "
-                           "detail='none')"));
+    db.exec(
+        QStringLiteral("CREATE VIRTUAL TABLE ERGJOURNALSUCHINDEX USING fts5(SUCHTEXT, "
+                       "content='ERGJOURNALSUCHE', tokenize='trigram case_sensitive 1', "
+                       "detail='none')"));
     db.exec(QStringLiteral(
         "CREATE TRIGGER ERGJOURNALSUCHE_AI AFTER INSERT ON ERGJOURNALSUCHE BEGIN "
         "INSERT INTO ERGJOURNALSUCHINDEX (rowid, SUCHTEXT) VALUES (new.rowid, new.SUCHTEXT); END"));
-    db.exec(QStringLiteral(
-        "CREATE TRIGGER ERGJOURNALSUCHE_AD AFTER DELETE ON ERGJOURNALSUCHE BEGIN "
-        "INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rowid, SUCHTEXT) "
-        "VALUES ('delete', old.rowid, old.SUCHTEXT); END"));
+    db.exec(
+        QStringLiteral("CREATE TRIGGER ERGJOURNALSUCHE_AD AFTER DELETE ON ERGJOURNALSUCHE BEGIN "
+                       "INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rowid, SUCHTEXT) "
+                       "VALUES ('delete', old.rowid, old.SUCHTEXT); END"));
     db.exec(QStringLiteral(
         "CREATE TRIGGER ERGJOURNALSUCHE_AU AFTER UPDATE ON ERGJOURNALSUCHE BEGIN "
         "INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rowid, SUCHTEXT) "
@@ -53,14 +54,14 @@ std::int64_t searchTextCount(SqliteDatabase& db) {
 void fill(SqliteDatabase& db) {
     std::unique_ptr<WaitIndicator> wait;
     if (searchTextCount(db) > kFillChunk)
-        wait = ActiveUserInterface().showWait(Tr("Suchindex des Rechnungsjournals wird aufgebaut..."),
-                                              false);
-    auto chunkEnd = db.prepare(QStringLiteral(
-        "SELECT max(rowid) FROM (SELECT rowid FROM ERGJOURNALSUCHE WHERE rowid > ? "
-        "ORDER BY rowid LIMIT ?)"));
-    auto chunk = db.prepare(QStringLiteral(
-        "INSERT INTO ERGJOURNALSUCHINDEX (rowid, SUCHTEXT) SELECT rowid, SUCHTEXT "
-        "FROM ERGJOURNALSUCHE WHERE rowid > ? AND rowid <= ?"));
+        wait = ActiveUserInterface().showWait(
+            Tr("Suchindex des Rechnungsjournals wird aufgebaut..."), false);
+    auto chunkEnd = db.prepare(
+        QStringLiteral("SELECT max(rowid) FROM (SELECT rowid FROM ERGJOURNALSUCHE WHERE rowid > ? "
+                       "ORDER BY rowid LIMIT ?)"));
+    auto chunk = db.prepare(
+        QStringLiteral("INSERT INTO ERGJOURNALSUCHINDEX (rowid, SUCHTEXT) SELECT rowid, SUCHTEXT "
+                       "FROM ERGJOURNALSUCHE WHERE rowid > ? AND rowid <= ?"));
     for (std::int64_t after = 0;;) {
         chunkEnd.bind(1, after).bind(2, kFillChunk);
         const bool more = chunkEnd.step() && !chunkEnd.isNull(0);

@@ -33,7 +33,8 @@ QString advanceCounter(QStringView digits) {
     if (!ok) throw ENumberRangeError(Tr("Der Zaehler des Nummernkreises ist keine Zahl."));
     const QString next = QString::number(value + 1).rightJustified(digits.size(), QLatin1Char('0'));
     if (next.size() > digits.size())
-        throw ENumberRangeError(Tr("Maximale Laenge des Zaehlers des Nummernkreises ueberschritten."));
+        throw ENumberRangeError(
+            Tr("Maximale Laenge des Zaehlers des Nummernkreises ueberschritten."));
     return next;
 }
 
@@ -109,7 +110,8 @@ QString NextRunningNumber(const QString& startValue) {
 }
 
 QString FirstRunningNumber(const QString& prefix, int year) {
-    return prefix + QString::number(year).rightJustified(4, QLatin1Char('0')) + QStringLiteral("-00000");
+    return prefix + QString::number(year).rightJustified(4, QLatin1Char('0')) +
+           QStringLiteral("-00000");
 }
 
 QString ProposeRunningNumber(const QString& prefix, const QString& highestNumber, int year) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <stdexcept>
 #include <vector>
 
@@ -19,11 +18,11 @@ public:
 // and the next number to hand out.
 class TNummernkreis {
 public:
-    QString Template;     // "templ"
-    QString NextValue;    // "nextval"
-    QString Description;  // "descr"
-    int DocType = 1;      // "doctype"
-    QString TextTemplate; // "txttempl"
+    QString Template;      // "templ"
+    QString NextValue;     // "nextval"
+    QString Description;   // "descr"
+    int DocType = 1;       // "doctype"
+    QString TextTemplate;  // "txttempl"
 
     void Clear();
     // Advances NextValue: every run of N is a counter of its own, increased by

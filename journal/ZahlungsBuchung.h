@@ -5,8 +5,8 @@
 
 #include "core/Currency.h"
 #include "core/Formats.h"
-#include "journal/MwStBetrag.h"
 #include "core/ObjectList.h"
+#include "journal/MwStBetrag.h"
 
 namespace kwm {
 

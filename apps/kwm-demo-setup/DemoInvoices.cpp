@@ -228,8 +228,7 @@ void addSplits(TERechnungsjournalDB& db, const TERechnungsjournalItem& invoice,
 QStringList CreateDemoInvoices(const QString& journalDir,
                                const std::vector<DemoSupplier>& suppliers, TDateTime today) {
     TERechnungsjournalDB db;
-    if (!db.Open(journalDir))
-        return {QStringLiteral("Kann Journal nicht oeffnen: ") + journalDir};
+    if (!db.Open(journalDir)) return {QStringLiteral("Kann Journal nicht oeffnen: ") + journalDir};
     auto lock = db.Lock(kUser);
     if (!lock) return {QStringLiteral("Kann Journal nicht sperren: ") + journalDir};
     db.SetSearchText({});

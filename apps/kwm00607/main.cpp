@@ -1,3 +1,6 @@
+#include <QTimer>
+#include <memory>
+
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
 #include "core/Settings.h"
@@ -5,10 +8,6 @@
 #include "ui/common/KwmApplication.h"
 #include "ui/common/QtUserInterface.h"
 #include "ui/main/MainWindow.h"
-
-#include <QTimer>
-
-#include <memory>
 
 // KWM00607 <tenant> <user> [-SR <invoice number>]
 // With KWM_UNATTENDED=1 every message goes to standard error, every question

@@ -1,10 +1,10 @@
-#include "support/TestInstallation.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
-#include <gtest/gtest.h>
+#include "support/TestInstallation.h"
 
 using namespace kwm::test;
 
@@ -35,9 +35,10 @@ TEST(Program, OutsideBinEndsWithExitCodeZeroAndNamesItsFolder) {
     TestInstallation installation;
     installation.write(QStringLiteral("TOOLS/.keep"), "");
     const ProgramRun run = runProgramFrom(installation.path(QStringLiteral("TOOLS/")),
-                                   {QStringLiteral("T1"), QStringLiteral("anna")});
+                                          {QStringLiteral("T1"), QStringLiteral("anna")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("Initst-") + installation.path(QStringLiteral("TOOLS/"))))
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Initst-") +
+                                    installation.path(QStringLiteral("TOOLS/"))))
         << run.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(installation.path(QStringLiteral("ETC/APPLICATION.INI"))));
 }
@@ -46,18 +47,22 @@ TEST(Program, WritesItsIniAtCloseButNotAfterAFailedLogin) {
     TestInstallation installation;
     const QString ini = installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI"));
 
-    const ProgramRun refused = runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("locked")});
+    const ProgramRun refused =
+        runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("locked")});
     EXPECT_EQ(refused.exitCode, 0);
-    EXPECT_TRUE(refused.errors.contains(QStringLiteral("Ihnen wurde der Zugriff zur Anwendung verweigert.")));
+    EXPECT_TRUE(refused.errors.contains(
+        QStringLiteral("Ihnen wurde der Zugriff zur Anwendung verweigert.")));
     EXPECT_FALSE(QFileInfo::exists(ini));
 
-    const ProgramRun run = runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("anna")});
+    const ProgramRun run =
+        runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("anna")});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_TRUE(QFileInfo::exists(ini)) << run.errors.toStdString();
     const QByteArray written = ReadAll(ini);
     EXPECT_TRUE(written.contains("[KWM00607Form1]\r\nlastOpenDir=")) << written.toStdString();
     EXPECT_TRUE(written.contains("[templates]\r\ndescr=")) << written.toStdString();
-    EXPECT_TRUE(QFileInfo(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/DOC"))).isDir());
+    EXPECT_TRUE(
+        QFileInfo(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/DOC"))).isDir());
 }
 
 }  // namespace

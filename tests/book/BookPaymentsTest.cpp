@@ -61,17 +61,18 @@ TEST_F(BookPayments, EachPaymentIsAddedToTheInvoiceAsStoredNow) {
 TEST_F(BookPayments, WithoutTheLockNoPaymentIsBooked) {
     storeOpenInvoice("RE-1");
     pay("RE-1", 11900);
-    HolderProcess holder({QStringLiteral("lockdb"), lockFile(), QStringLiteral("BERND"),
-                          QStringLiteral("-1")});
+    HolderProcess holder(
+        {QStringLiteral("lockdb"), lockFile(), QStringLiteral("BERND"), QStringLiteral("-1")});
     ASSERT_TRUE(holder.waitLocked());
     ui.cancelWaitAfter(2);
 
     const BookResult result = commands().BookPayments(payments);
 
     EXPECT_EQ(result.OutcomeOf(QStringLiteral("RE-1")), InvoiceOutcome::NotLocked);
-    EXPECT_EQ(texts(result),
-              QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
-                           QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern.")}));
+    EXPECT_EQ(
+        texts(result),
+        QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
+                     QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern.")}));
     holder.release();
     EXPECT_EQ(holder.exitCode(), 0);
     EXPECT_EQ(stored("RE-1")->zahlungen.Count(), 0);

@@ -48,8 +48,8 @@ TEST_F(InvoiceCommandsTest, AnInvoiceWithoutNumberIsLeftAlone) {
 TEST_F(InvoiceCommandsTest, WithoutTheLockNothingIsWrittenAndEveryCommandSaysSo) {
     auto old = invoice("RE-1", "alt");
     store(*old);
-    HolderProcess holder({QStringLiteral("lockdb"), lockFile(), QStringLiteral("BERND"),
-                          QStringLiteral("-1")});
+    HolderProcess holder(
+        {QStringLiteral("lockdb"), lockFile(), QStringLiteral("BERND"), QStringLiteral("-1")});
     ASSERT_TRUE(holder.waitLocked());
 
     struct Case {
@@ -122,8 +122,10 @@ TEST_F(InvoiceCommandsTest, CreateStampsANewInvoiceAndRefusesATakenNumber) {
         SCOPED_TRACE(number);
         const BookResult taken = commands().Create(QLatin1String(number), 45300);
         EXPECT_EQ(taken.OutcomeOf(QLatin1String(number)), InvoiceOutcome::NumberTaken);
-        EXPECT_EQ(texts(taken), QStringList{QStringLiteral("Rechnung \"%1\" existiert bereits.")
-                                                .arg(QLatin1String(number))});
+        EXPECT_EQ(
+            texts(taken),
+            QStringList{
+                QStringLiteral("Rechnung \"%1\" existiert bereits.").arg(QLatin1String(number))});
     }
     EXPECT_EQ(stored("RE-6"), nullptr);
 }
@@ -157,7 +159,8 @@ TEST_F(InvoiceCommandsTest, DeleteRemovesTheInvoiceItsCostCarriersAndItsDocument
 
 TEST(InvoiceBookWithoutJournal, CommandsOnAJournalThatCouldNotBeOpenedWriteNothing) {
     kwm::test::RecordingUserInterface ui;
-    InvoiceBook book(std::make_unique<TERechnungsjournalDB>(), std::make_unique<TERechnungsJConfig>(),
+    InvoiceBook book(std::make_unique<TERechnungsjournalDB>(),
+                     std::make_unique<TERechnungsJConfig>(),
                      std::make_unique<TCustomerAddressPool>(QString()), std::make_unique<IniFile>(),
                      QStringLiteral("ANNA"));
     TERechnungsjournalItem item;

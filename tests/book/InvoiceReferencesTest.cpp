@@ -79,8 +79,8 @@ TEST_F(InvoiceReferences, SaveSeveralSucceedsWhenEveryInvoiceIsWritten) {
 TEST_F(InvoiceReferences, AHeldLockGivenUpReportsTheLockAndEveryInvoiceAndWritesNothing) {
     auto old = invoice("RE-1", "alt");
     store(*old);
-    HolderProcess holder({QStringLiteral("lockdb"), lockFile(), QStringLiteral("BERND"),
-                          QStringLiteral("-1")});
+    HolderProcess holder(
+        {QStringLiteral("lockdb"), lockFile(), QStringLiteral("BERND"), QStringLiteral("-1")});
     ASSERT_TRUE(holder.waitLocked());
     ui.cancelWaitAfter(2);
 
@@ -95,13 +95,15 @@ TEST_F(InvoiceReferences, AHeldLockGivenUpReportsTheLockAndEveryInvoiceAndWrites
     EXPECT_EQ(saved.OutcomeOf(QStringLiteral("RE-2")), InvoiceOutcome::NotLocked);
     ASSERT_EQ(ui.waitTexts.size(), 2);
     EXPECT_TRUE(ui.waitTexts[0].contains(QStringLiteral("\"BERND\"")));
-    EXPECT_EQ(texts(saved),
-              QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
-                           QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern."),
-                           QStringLiteral("Konnte Rechnung \"RE-2\" nicht speichern.")}));
-    EXPECT_EQ(texts(removed),
-              QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
-                           QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern.")}));
+    EXPECT_EQ(
+        texts(saved),
+        QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
+                     QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern."),
+                     QStringLiteral("Konnte Rechnung \"RE-2\" nicht speichern.")}));
+    EXPECT_EQ(
+        texts(removed),
+        QStringList({QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."),
+                     QStringLiteral("Konnte Rechnung \"RE-1\" nicht speichern.")}));
     holder.release();
     EXPECT_EQ(holder.exitCode(), 0);
     EXPECT_EQ(stored("RE-1")->fremdbelegnr, QStringLiteral("alt"));

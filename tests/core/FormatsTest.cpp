@@ -1,14 +1,15 @@
-#include "core/Formats.h"
-
 #include <gtest/gtest.h>
+
+#include "core/Formats.h"
 
 using namespace kwm;
 
 namespace {
 
 TEST(Currency, FromDoubleRoundsToTenThousandthsTiesToEven) {
-    EXPECT_EQ(Currency::fromDouble(1.23455).raw(), 12346);  // not exactly representable: above the tie
-    EXPECT_EQ(Currency::fromDouble(0.00005).raw(), 0);      // exact tie (after scaling) to even
+    EXPECT_EQ(Currency::fromDouble(1.23455).raw(),
+              12346);                                   // not exactly representable: above the tie
+    EXPECT_EQ(Currency::fromDouble(0.00005).raw(), 0);  // exact tie (after scaling) to even
     EXPECT_EQ(Currency::fromDouble(-2.5).raw(), -25000);
     EXPECT_EQ(Currency::fromDouble(std::numeric_limits<double>::quiet_NaN()).raw(), 0);
 }
@@ -17,12 +18,17 @@ TEST(Formats, AmountsInGermanFormat) {
     const struct {
         std::int64_t raw;
         const char* text;
-    } cases[] = {{12345600, "1.234,56"}, {-12345600, "-1.234,56"}, {0, "0,00"},
-                 {50, "0,01"},          {-50, "-0,01"},          {49, "0,00"},
+    } cases[] = {{12345600, "1.234,56"},
+                 {-12345600, "-1.234,56"},
+                 {0, "0,00"},
+                 {50, "0,01"},
+                 {-50, "-0,01"},
+                 {49, "0,00"},
                  {10000000000000, "1.000.000.000,00"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatAmount(Currency::fromRaw(c.raw)), QString::fromLatin1(c.text)) << c.raw;
-    EXPECT_EQ(FormatAmountWithCurrency(Currency::fromCents(100), QStringLiteral("EUR")), QStringLiteral("1,00 EUR"));
+    EXPECT_EQ(FormatAmountWithCurrency(Currency::fromCents(100), QStringLiteral("EUR")),
+              QStringLiteral("1,00 EUR"));
 }
 
 TEST(Formats, NumberTextsForFilesRoundTrip) {
@@ -35,9 +41,14 @@ TEST(Formats, NumberTextsForFilesRoundTrip) {
         const char* text;
         double value;
         bool ok;
-    } reads[] = {{"12,5", 12.5, true},   {" 12.5 ", 12.5, true}, {"1.234,56", 1234.56, true},
-                 {"1,234.56", 1234.56, true}, {"-0,01", -0.01, true}, {"abc", -7, false},
-                 {"", -7, false},       {"1e999", -7, false}};
+    } reads[] = {{"12,5", 12.5, true},
+                 {" 12.5 ", 12.5, true},
+                 {"1.234,56", 1234.56, true},
+                 {"1,234.56", 1234.56, true},
+                 {"-0,01", -0.01, true},
+                 {"abc", -7, false},
+                 {"", -7, false},
+                 {"1e999", -7, false}};
     for (const auto& r : reads) {
         bool ok = !r.ok;
         EXPECT_DOUBLE_EQ(TextToFloat(QString::fromLatin1(r.text), -7, &ok), r.value) << r.text;
@@ -65,9 +76,11 @@ TEST(Formats, PlaceholdersAreFilledInOrder) {
     EXPECT_EQ(FormatText(QStringLiteral("Der Benutzer \"%s\" wurde nicht in \"%s\" gefunden."),
                          {QStringLiteral("A"), QStringLiteral("B")}),
               QStringLiteral("Der Benutzer \"A\" wurde nicht in \"B\" gefunden."));
-    EXPECT_EQ(FormatText(QStringLiteral("%d%% von %n"), {QStringLiteral("3"), QStringLiteral("1,00")}),
-              QStringLiteral("3% von 1,00"));
-    EXPECT_EQ(FormatText(QStringLiteral("%s und %s"), {QStringLiteral("%s")}), QStringLiteral("%s und "));
+    EXPECT_EQ(
+        FormatText(QStringLiteral("%d%% von %n"), {QStringLiteral("3"), QStringLiteral("1,00")}),
+        QStringLiteral("3% von 1,00"));
+    EXPECT_EQ(FormatText(QStringLiteral("%s und %s"), {QStringLiteral("%s")}),
+              QStringLiteral("%s und "));
 }
 
 }  // namespace

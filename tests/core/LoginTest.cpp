@@ -1,12 +1,12 @@
-#include "core/Settings.h"
-#include "core/Startup.h"
-#include "support/RecordingUserInterface.h"
-#include "support/TestInstallation.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TestInstallation.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -23,13 +23,15 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"unknown tenant", "T9", "anna", nullptr, "Verzeichnis \"%ROOT%DATA/T9/ETC/\" nicht gefunden."},
-    {"tenant leaving its folder", "..", "anna", nullptr, "Verzeichnis \"%ROOT%DATA/../ETC/\" nicht gefunden."},
+    {"tenant leaving its folder", "..", "anna", nullptr,
+     "Verzeichnis \"%ROOT%DATA/../ETC/\" nicht gefunden."},
     {"missing SYSDATA.INI", "T1", "anna", "DATA/T1/ETC/SYSDATA.INI",
      "Datei \"%ROOT%DATA/T1/ETC/SYSDATA.INI\" nicht gefunden."},
     {"missing SYSDATB.INI", "T1", "anna", "ETC/SYSDATB.INI",
      "Datei \"%ROOT%ETC/SYSDATB.INI\" nicht gefunden."},
     {"unknown user", "T1", "otto", nullptr,
-     "Der Benutzer \"OTTO\" wurde nicht in der Konfigurationsdatei \"%ROOT%ETC/SYSDATB.INI\" gefunden."},
+     "Der Benutzer \"OTTO\" wurde nicht in der Konfigurationsdatei \"%ROOT%ETC/SYSDATB.INI\" "
+     "gefunden."},
     {"locked user", "T1", "locked", nullptr, "Ihnen wurde der Zugriff zur Anwendung verweigert."},
     {"section without ZutrittsSperre", "T1", "nokey", nullptr,
      "Ihnen wurde der Zugriff zur Anwendung verweigert."},
@@ -88,8 +90,10 @@ TEST(Login, MatchesTheUserUpperCasedAndFillsSettings) {
     const TSystemEinstellungen& system = *SystemSettings();
     EXPECT_EQ(system.TenantName, QStringLiteral("T1"));
     EXPECT_EQ(system.JournalDir, installation.root() + QStringLiteral("DATA/T1/Journale"));
-    EXPECT_EQ(system.InvoiceJournalDir(), installation.root() + QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"));
-    EXPECT_EQ(system.AddressDir, installation.root() + QStringLiteral("DATA/T1/ALLGEMEIN/ADRESSEN/"));
+    EXPECT_EQ(system.InvoiceJournalDir(),
+              installation.root() + QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"));
+    EXPECT_EQ(system.AddressDir,
+              installation.root() + QStringLiteral("DATA/T1/ALLGEMEIN/ADRESSEN/"));
     EXPECT_DOUBLE_EQ(system.VatNormal, 19.0);
 }
 
@@ -126,8 +130,10 @@ TEST(Login, MissingFolderKeysFailWithOneLinePerKey) {
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString file = installation.root() + QStringLiteral("DATA/T1/ETC/SYSDATA.INI");
     const QString line = QStringLiteral("Fehlerhafte Datei \"%1\"").arg(file);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Mandant ") + file + QLatin1Char('\n')));
-    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("): ") + line + QLatin1Char('\n') + line + QLatin1Char('\n')))
+    EXPECT_TRUE(
+        ui.messages[0].text.startsWith(QStringLiteral("Mandant ") + file + QLatin1Char('\n')));
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("): ") + line + QLatin1Char('\n') +
+                                             line + QLatin1Char('\n')))
         << ui.messages[0].text.toStdString();
 }
 
@@ -136,7 +142,8 @@ TEST(InitSystem, RefusesAnExecutableOutsideBinAndCreatesTheTreeOtherwise) {
     {
         ReleaseSettings();
         RecordingUserInterface ui;
-        EXPECT_FALSE(InitSystem(TInitMode::BinFolder, installation.root() + QStringLiteral("TOOLS")));
+        EXPECT_FALSE(
+            InitSystem(TInitMode::BinFolder, installation.root() + QStringLiteral("TOOLS")));
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Initst-") + installation.root() +
                                                    QStringLiteral("TOOLS/\n")));

@@ -1,13 +1,12 @@
-#include "core/Launch.h"
-#include "core/Protocol.h"
-#include "support/RecordingUserInterface.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QObject>
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include "core/Launch.h"
+#include "core/Protocol.h"
+#include "support/RecordingUserInterface.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -83,9 +82,10 @@ TEST(MessageDialog, DefaultAnswerIsTheFirstButtonInTableOrder) {
     EXPECT_EQ(DefaultAnswer(Buttons({mbAbort, mbRetry, mbIgnore})), mrAbort);
     EXPECT_EQ(DefaultAnswer(Buttons({mbHelp})), mrNone);
     RecordingUserInterface ui;
-    EXPECT_EQ(MessageDlgFmt(QStringLiteral("Rechnung \"%s\" nicht gefunden."), {QStringLiteral("RE-1")},
-                            TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})),
-              mrYes);
+    EXPECT_EQ(
+        MessageDlgFmt(QStringLiteral("Rechnung \"%s\" nicht gefunden."), {QStringLiteral("RE-1")},
+                      TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})),
+        mrYes);
     EXPECT_EQ(ui.messages.at(0).text, QStringLiteral("Rechnung \"RE-1\" nicht gefunden."));
 }
 
@@ -96,7 +96,8 @@ TEST(Launch, MissingProgramIsReportedAndAProgramRunsToItsEnd) {
     EXPECT_TRUE(ui.messages[0].text.startsWith(
         QStringLiteral("Kann die angegebene Datei nicht finden: /nonexistent/KWM00207\n")));
     EXPECT_FALSE(RunAndWait(QString(), {}));
-    EXPECT_TRUE(RunAndWait(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}));
+    EXPECT_TRUE(
+        RunAndWait(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}));
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "core/DisplaySettings.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
-#include "core/DisplaySettings.h"
 #include "support/TestFolders.h"
-
-#include <gtest/gtest.h>
 
 using namespace kwm;
 using namespace kwm::test;
@@ -32,19 +32,22 @@ TEST(SystemSettings, DataDirPlaceholderExpands) {
     s.DataDir = QStringLiteral("/opt/kwm/DATA/");
     EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("[DATADIR]\\Mandant1\\Journale")),
               QStringLiteral("/opt/kwm/DATA/Mandant1/Journale"));
-    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("[datadir]\\X\\")), QStringLiteral("/opt/kwm/DATA/X"));
-    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("/srv/daten/")), QStringLiteral("/srv/daten"));
+    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("[datadir]\\X\\")),
+              QStringLiteral("/opt/kwm/DATA/X"));
+    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("/srv/daten/")),
+              QStringLiteral("/srv/daten"));
     EXPECT_EQ(s.ExpandDataDirPlaceholder(QString()), QString());
 }
 
 TEST(SystemSettings, GarbageNumbersAndBooleansKeepTheirDefaults) {
     TestFolder folder;
-    const QString file = folder.write(QStringLiteral("SYSDATA.INI"),
-                                      "[System]\nA1=a\nJournale=b\nKleinrechnungen=c\nAngebote=d\n"
-                                      "Wartung=e\nBestellwesen=f\nLager=g\nLeistungsdatei=h\n"
-                                      "Kataloge=i\nAuftraege=j\nBriefe=k\n"
-                                      "MwStNorm=neunzehn\nMwStRed=7,5\nFullCurrency=vielleicht\n"
-                                      "MwStDefault=x\nRoundCurrencyEnabled=1\n[StdTxt]\nTextWidthMM=??\n");
+    const QString file =
+        folder.write(QStringLiteral("SYSDATA.INI"),
+                     "[System]\nA1=a\nJournale=b\nKleinrechnungen=c\nAngebote=d\n"
+                     "Wartung=e\nBestellwesen=f\nLager=g\nLeistungsdatei=h\n"
+                     "Kataloge=i\nAuftraege=j\nBriefe=k\n"
+                     "MwStNorm=neunzehn\nMwStRed=7,5\nFullCurrency=vielleicht\n"
+                     "MwStDefault=x\nRoundCurrencyEnabled=1\n[StdTxt]\nTextWidthMM=??\n");
     TSystemEinstellungen s;
     s.LoadSystemSettings(PlainIniReader(file));
     EXPECT_DOUBLE_EQ(s.VatNormal, 0.0);
@@ -68,8 +71,10 @@ TEST(UserSettings, TenantBarringIgnoresCaseAndNeverBarsAnEmptyName) {
 TEST(Tenants, EtcFolderOfAnEntryUsesTheNameAfterTheEqualsSign) {
     TSystemEinstellungen s;
     s.DataDir = QStringLiteral("/r/DATA/");
-    EXPECT_EQ(TMandanten::TenantEtcDirOf(QStringLiteral("k1=nord"), s), QStringLiteral("/r/DATA/NORD/ETC/"));
-    EXPECT_EQ(TMandanten::TenantEtcDirOf(QStringLiteral("sued"), s), QStringLiteral("/r/DATA/SUED/ETC/"));
+    EXPECT_EQ(TMandanten::TenantEtcDirOf(QStringLiteral("k1=nord"), s),
+              QStringLiteral("/r/DATA/NORD/ETC/"));
+    EXPECT_EQ(TMandanten::TenantEtcDirOf(QStringLiteral("sued"), s),
+              QStringLiteral("/r/DATA/SUED/ETC/"));
 }
 
 TEST(DisplaySettings, DefaultsWithoutFileAndValuesFromTheTenantsColourSection) {
@@ -91,11 +96,14 @@ TEST(DisplaySettings, DefaultsWithoutFileAndValuesFromTheTenantsColourSection) {
 
 TEST(IniFile, ReadsUtf8AndWindows1252AndMatchesNamesIgnoringCase) {
     IniFile utf8;
-    utf8.parse("\xEF\xBB\xBF[Kunde]\nName = M\xC3\xBCller \xE2\x82\xAC\n; Kommentar\nname=zweiter\n");
-    EXPECT_EQ(utf8.readString(QStringLiteral("KUNDE"), QStringLiteral("NAME")), QStringLiteral(u"Müller €"));
+    utf8.parse(
+        "\xEF\xBB\xBF[Kunde]\nName = M\xC3\xBCller \xE2\x82\xAC\n; Kommentar\nname=zweiter\n");
+    EXPECT_EQ(utf8.readString(QStringLiteral("KUNDE"), QStringLiteral("NAME")),
+              QStringLiteral(u"Müller €"));
     IniFile cp1252;
     cp1252.parse("[Kunde]\nName=M\xFCller \x80\n");
-    EXPECT_EQ(cp1252.readString(QStringLiteral("kunde"), QStringLiteral("name")), QStringLiteral(u"Müller €"));
+    EXPECT_EQ(cp1252.readString(QStringLiteral("kunde"), QStringLiteral("name")),
+              QStringLiteral(u"Müller €"));
     EXPECT_TRUE(cp1252.sectionExists(QStringLiteral("KUNDE")));
     EXPECT_FALSE(cp1252.valueExists(QStringLiteral("Kunde"), QStringLiteral("Ort")));
 }
@@ -103,12 +111,14 @@ TEST(IniFile, ReadsUtf8AndWindows1252AndMatchesNamesIgnoringCase) {
 TEST(IniFile, WritesAndReadsBack) {
     TestFolder folder;
     IniFile ini(folder.file(QStringLiteral("KWM00607.INI")));
-    ini.writeString(QStringLiteral("templates"), QStringLiteral("descr"), QStringLiteral(u"Büro,Lager"));
+    ini.writeString(QStringLiteral("templates"), QStringLiteral("descr"),
+                    QStringLiteral(u"Büro,Lager"));
     ini.writeInteger(QStringLiteral("A"), QStringLiteral("n"), 12);
     ini.writeBool(QStringLiteral("A"), QStringLiteral("b"), true);
     ASSERT_TRUE(ini.save());
     const IniFile back(folder.file(QStringLiteral("KWM00607.INI")));
-    EXPECT_EQ(back.readString(QStringLiteral("templates"), QStringLiteral("descr")), QStringLiteral(u"Büro,Lager"));
+    EXPECT_EQ(back.readString(QStringLiteral("templates"), QStringLiteral("descr")),
+              QStringLiteral(u"Büro,Lager"));
     EXPECT_EQ(back.readInteger(QStringLiteral("a"), QStringLiteral("N"), 0), 12);
     EXPECT_TRUE(back.readBool(QStringLiteral("a"), QStringLiteral("b"), false));
     EXPECT_EQ(back.readInteger(QStringLiteral("a"), QStringLiteral("missing"), -3), -3);

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/Translate.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestInstallation.h"
-
-#include <QFile>
-
-#include <gtest/gtest.h>
 
 using namespace kwm;
 using namespace kwm::test;

@@ -62,5 +62,9 @@ TEST(WideEquals, comparesLengthAndEveryCodeUnitCaseSensitively) {
 }  // namespace
 
 TEST(XmlEscape, controlCharactersThatXmlCannotHoldBecomeBlanks) {
-    EXPECT_EQ(XMLEscape(QStringLiteral("a\x01" "b\x1B" "c\td") + QChar(0xFFFF)), QStringLiteral("a b c\td "));
+    EXPECT_EQ(XMLEscape(QStringLiteral("a\x01"
+                                       "b\x1B"
+                                       "c\td") +
+                        QChar(0xFFFF)),
+              QStringLiteral("a b c\td "));
 }

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "journal/ERgZbReferenz.h"
 #include "journal/InvoiceItemList.h"
-
-#include <gtest/gtest.h>
 
 using namespace kwm;
 
@@ -100,8 +100,8 @@ TEST(ERgZbReferenz, proposesTheFullOpenAmount) {
     paid->sonst = Currency::fromCents(900);
     item->zahlungen.Add(std::move(paid));
     item->rgoffen = Currency::fromCents(10000);
-    auto proposal =
-        TERgZbReferenz::ForInvoice(std::move(item), nullptr, day(2024, 3, 4), QStringLiteral("Anna"));
+    auto proposal = TERgZbReferenz::ForInvoice(std::move(item), nullptr, day(2024, 3, 4),
+                                               QStringLiteral("Anna"));
     EXPECT_EQ(proposal->rnr, QStringLiteral("ER-7"));
     EXPECT_EQ(proposal->fremdbelegnr, QStringLiteral("R-1"));
     EXPECT_EQ(proposal->beschreibung, QStringLiteral("L1 Toner"));

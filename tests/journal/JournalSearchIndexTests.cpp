@@ -29,8 +29,9 @@ void save(TERechnungsjournalDB& db, const QString& number, const QString& suppli
 
 // FTS5 compares the index with the search texts and fails on any difference.
 void expectIndexInStep(SqliteDatabase& db) {
-    EXPECT_NO_THROW(db.exec(QStringLiteral(
-        "INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rank) VALUES ('integrity-check', 1)")));
+    EXPECT_NO_THROW(
+        db.exec(QStringLiteral("INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rank) VALUES "
+                               "('integrity-check', 1)")));
 }
 
 int indexRows(SqliteDatabase& db) {
@@ -55,7 +56,8 @@ protected:
 TEST_F(JournalSearchIndex, FindsExactlyTheRowsHoldingEveryWord) {
     save(db, QStringLiteral("RE-1"), QStringLiteral("Müller & Söhne"), QStringLiteral("Zement"));
     save(db, QStringLiteral("RE-2"), QStringLiteral("Bäcker \"Nord\""), QStringLiteral("Straße 5"));
-    save(db, QStringLiteral("RE-3"), QStringLiteral("Schmidt"), QStringLiteral("Emoji 😀AB geprüft"));
+    save(db, QStringLiteral("RE-3"), QStringLiteral("Schmidt"),
+         QStringLiteral("Emoji 😀AB geprüft"));
     save(db, QStringLiteral("RE-4"), QStringLiteral("Müllerei"), QStringLiteral("Zementsack"));
     const struct {
         const char* words;
@@ -107,9 +109,9 @@ void writeJournalWithoutIndex(const QString& folder) {
     ASSERT_TRUE(db.Open(folder));
     save(db, QStringLiteral("RE-1"), QStringLiteral("Köhler Fracht"));
     save(db, QStringLiteral("RE-2"), QStringLiteral("Weber"));
-    db.Database->exec(QStringLiteral(
-        "DROP TRIGGER ERGJOURNALSUCHE_AI; DROP TRIGGER ERGJOURNALSUCHE_AD; "
-        "DROP TRIGGER ERGJOURNALSUCHE_AU; DROP TABLE ERGJOURNALSUCHINDEX"));
+    db.Database->exec(
+        QStringLiteral("DROP TRIGGER ERGJOURNALSUCHE_AI; DROP TRIGGER ERGJOURNALSUCHE_AD; "
+                       "DROP TRIGGER ERGJOURNALSUCHE_AU; DROP TABLE ERGJOURNALSUCHINDEX"));
 }
 
 // A journal written before the index existed gets it, filled, when it is opened.
@@ -158,8 +160,9 @@ TEST(JournalSearchIndexUpgrade, IndexThatCannotBeMadeLeavesTheJournalSearchingBy
     {
         SqliteDatabase other(folder.file(QStringLiteral("TABLES.SQLITE")),
                              SqliteDatabase::OpenMode::ReadWriteCreate);
-        other.exec(QStringLiteral("CREATE TABLE ELSEWHERE (X); CREATE TRIGGER ERGJOURNALSUCHE_AI "
-                                  "AFTER INSERT ON ELSEWHERE BEGIN SELECT 1; END"));
+        other.exec(
+            QStringLiteral("CREATE TABLE ELSEWHERE (X); CREATE TRIGGER ERGJOURNALSUCHE_AI "
+                           "AFTER INSERT ON ELSEWHERE BEGIN SELECT 1; END"));
     }
     TERechnungsjournalDB db;
     ASSERT_TRUE(db.Open(folder.path()));

@@ -1,6 +1,6 @@
-#include "journal/NumberRange.h"
-
 #include <gtest/gtest.h>
+
+#include "journal/NumberRange.h"
 
 using namespace kwm;
 
@@ -68,10 +68,15 @@ TEST(NumberRange, RunningNumbers) {
     const struct {
         const char* start;
         const char* next;
-    } cases[] = {{"2024-00099", "2024-00100"}, {"ABC", "ABC0001"},       {"RE2024-00041", "RE2024-00042"},
-                 {"2025-00000", "2025-00001"}, {"X99", "X100"},          {"99999999999999999999", "100000000000000000000"}};
+    } cases[] = {{"2024-00099", "2024-00100"},
+                 {"ABC", "ABC0001"},
+                 {"RE2024-00041", "RE2024-00042"},
+                 {"2025-00000", "2025-00001"},
+                 {"X99", "X100"},
+                 {"99999999999999999999", "100000000000000000000"}};
     for (const auto& c : cases)
-        EXPECT_EQ(NextRunningNumber(QString::fromLatin1(c.start)), QString::fromLatin1(c.next)) << c.start;
+        EXPECT_EQ(NextRunningNumber(QString::fromLatin1(c.start)), QString::fromLatin1(c.next))
+            << c.start;
     EXPECT_EQ(NextRunningNumber(FirstRunningNumber(QString(), 2026)), QStringLiteral("2026-00001"));
     EXPECT_EQ(FirstRunningNumber(QStringLiteral("RE"), 2024), QStringLiteral("RE2024-00000"));
 }
@@ -85,11 +90,14 @@ TEST(NumberRange, ProposesTheNumberAfterTheHighestOrTheYearsFirst) {
         const char* prefix;
         const char* highest;
         const char* proposal;
-    } cases[] = {{"", "2024-00099", "2024-00100"},    {"", "ABC", "ABC0001"},
-                 {"", "", "2024-00001"},              {"RE", "", "RE2024-00001"},
+    } cases[] = {{"", "2024-00099", "2024-00100"},
+                 {"", "ABC", "ABC0001"},
+                 {"", "", "2024-00001"},
+                 {"RE", "", "RE2024-00001"},
                  {"RE", "RE2023-00041", "RE2023-00042"}};
     for (const auto& c : cases)
-        EXPECT_EQ(ProposeRunningNumber(QString::fromLatin1(c.prefix), QString::fromLatin1(c.highest), 2024),
+        EXPECT_EQ(ProposeRunningNumber(QString::fromLatin1(c.prefix),
+                                       QString::fromLatin1(c.highest), 2024),
                   QString::fromLatin1(c.proposal))
             << c.prefix << " " << c.highest;
 }
@@ -99,7 +107,8 @@ TEST(NumberRange, PrefixKeysOutsideTheListOrCancelledEndTheChoice) {
         const char* key;
         int index;
     } cases[] = {{"0", 0}, {"2", 2}, {"3", -1}, {"-1", -1}, {" ", -1}, {"", -1}, {"x", -1}};
-    for (const auto& c : cases) EXPECT_EQ(PrefixIndexFromKey(QString::fromLatin1(c.key), 3), c.index) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(PrefixIndexFromKey(QString::fromLatin1(c.key), 3), c.index) << c.key;
 }
 
 }  // namespace

@@ -57,6 +57,5 @@ TEST(SepaAmount, writesTwoDecimalsWithAPointAndTiesUpwards) {
     }
 }
 
-
 }  // namespace
 }  // namespace kwm

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/UserInterface.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <vector>
+
+#include "core/UserInterface.h"
 
 namespace kwm::test {
 
@@ -40,7 +39,7 @@ public:
 
     std::vector<Message> messages;
     QStringList waitTexts;
-    QStringList inputCaptions;     // caption and default text of every input box, in turn
+    QStringList inputCaptions;  // caption and default text of every input box, in turn
     QStringList selectionCaptions;
 
 private:

@@ -1,8 +1,8 @@
-#include "support/TestFolders.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "support/TestFolders.h"
 
 namespace kwm::test {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/TestFolders.h"
-
 #include <QString>
+
+#include "support/TestFolders.h"
 
 namespace kwm::test {
 
@@ -15,7 +15,9 @@ public:
     QString root() const { return folder_.path(); }
     QString binDir() const { return root() + QStringLiteral("BIN/"); }
     QString path(const QString& relative) const { return folder_.file(relative); }
-    void write(const QString& relative, const QByteArray& bytes) const { folder_.write(relative, bytes); }
+    void write(const QString& relative, const QByteArray& bytes) const {
+        folder_.write(relative, bytes);
+    }
     void remove(const QString& relative) const;
 
     static QByteArray completeSysdata();

@@ -1,10 +1,9 @@
-#include "support/TestInstallation.h"
+#include <QDir>
+#include <QFile>
 
 #include "core/Settings.h"
 #include "core/Startup.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/TestInstallation.h"
 
 namespace kwm::test {
 

@@ -1,6 +1,6 @@
-#include "ui/common/KwmApplication.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/common/KwmApplication.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

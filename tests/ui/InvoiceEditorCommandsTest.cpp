@@ -4,10 +4,10 @@
 
 #include "InvoiceEditorTestSupport.h"
 #include "helpers/HolderProcess.h"
-#include "ui/payments/URGJZahlungenForm.h"
-#include "ui/payments/URGJZahlungenFrame.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DesktopNotice.h"
+#include "ui/payments/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 
 using namespace kwm;
 using namespace kwm::test;

@@ -6,10 +6,10 @@
 #include <QTableWidget>
 
 #include "InvoiceEditorTestSupport.h"
-#include "ui/invoice/InvoiceCostCarrierTab.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/PaymentTermList.h"
+#include "ui/invoice/InvoiceCostCarrierTab.h"
 
 using namespace kwm;
 using namespace kwm::test;

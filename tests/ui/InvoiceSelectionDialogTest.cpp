@@ -7,11 +7,11 @@
 
 #include "DialogTestSupport.h"
 #include "JournalListTestData.h"
+#include "book/InvoiceBook.h"
 #include "journal/InvoiceItemList.h"
+#include "journal/JournalStore.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
-#include "book/InvoiceBook.h"
-#include "journal/JournalStore.h"
 #include "ui/journal/InvoiceSelectionDialog.h"
 
 using namespace kwm;

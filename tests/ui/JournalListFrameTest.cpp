@@ -176,7 +176,9 @@ TEST_F(JournalListFrame, EndingTheSearchKeepsTheInvoiceSelectedAndEmptiesTheText
 TEST_F(JournalListFrame, CtrlEndInAGrowingListOfFoundRowsReachesTheLastFoundRow) {
     std::vector<ListedInvoice> invoices;
     for (int i = 1; i <= 700; ++i)
-        invoices.push_back({QStringLiteral("RE-%1").arg(i, 4, 10, QLatin1Char('0')), {}, {},
+        invoices.push_back({QStringLiteral("RE-%1").arg(i, 4, 10, QLatin1Char('0')),
+                            {},
+                            {},
                             i % 2 == 0 ? QStringLiteral("Müller") : QStringLiteral("Weber")});
     open(invoices);
     TypeInto(child<QLineEdit>("Suchtext"), QStringLiteral("ller"));

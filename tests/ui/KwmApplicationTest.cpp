@@ -1,11 +1,10 @@
-#include "support/RecordingUserInterface.h"
-#include "ui/common/KwmApplication.h"
-
-#include <QEvent>
-
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <stdexcept>
+
+#include "support/RecordingUserInterface.h"
+#include "ui/common/KwmApplication.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -27,8 +26,9 @@ TEST(KwmApplication, AnExceptionLeavingAnEventIsReportedAsFatal) {
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&target, &event));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral(
-        "Unbehandelte Ausnahme.\nException-Message (logic_error): Zustand verloren\nObject: QObject - Ziel\n")))
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Unbehandelte Ausnahme.\nException-Message (logic_error): Zustand "
+                       "verloren\nObject: QObject - Ziel\n")))
         << ui.messages[0].text.toStdString();
     EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
 }

@@ -1,13 +1,12 @@
-#include "ui/common/LogMsgListForm.h"
-
-#include "support/RecordingUserInterface.h"
-#include "support/TestFolders.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QPrinter>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "support/RecordingUserInterface.h"
+#include "support/TestFolders.h"
+#include "ui/common/LogMsgListForm.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -55,7 +54,8 @@ TEST(LogMsgListForm, PrintsEveryEntryWithItsPrefix) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file(QStringLiteral("liste.pdf")));
     window.PrintList(printer);
-    EXPECT_EQ(window.entries().PrintLines(), QStringList({QStringLiteral("          FEHLER  Rechnung fehlt")}));
+    EXPECT_EQ(window.entries().PrintLines(),
+              QStringList({QStringLiteral("          FEHLER  Rechnung fehlt")}));
     EXPECT_GT(ReadAll(folder.file(QStringLiteral("liste.pdf"))).size(), 500);
 }
 

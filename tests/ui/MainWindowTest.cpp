@@ -1,16 +1,4 @@
-#include "core/Settings.h"
-#include "core/Startup.h"
-#include "core/Translate.h"
-#include "support/RecordingUserInterface.h"
-#include "support/TestInstallation.h"
-#include "journal/InvoiceItem.h"
-#include "journal/JournalDB.h"
-#include "ui/invoice/InvoiceEditor.h"
-#include "book/InvoiceBook.h"
-#include "book/ProgramStart.h"
-#include "core/IniFile.h"
-#include "ui/main/MainWindow.h"
-#include "ui/common/PrepareForm.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,7 +7,19 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "book/InvoiceBook.h"
+#include "book/ProgramStart.h"
+#include "core/IniFile.h"
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "core/Translate.h"
+#include "journal/InvoiceItem.h"
+#include "journal/JournalDB.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TestInstallation.h"
+#include "ui/common/PrepareForm.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/main/MainWindow.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -45,8 +45,10 @@ TEST_F(MainWindowTest, StartsWithItsCaptionTabsAndCommandBar) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("[0607 - 01] - T1 - Eingangsrechnungsbuch"));
     QStringList tabs;
     for (int i = 0; i < window.editor()->count(); ++i) tabs << window.editor()->tabText(i);
-    EXPECT_EQ(tabs, QStringList({QStringLiteral("Rechnungsdaten"), QStringLiteral("Informationen zur Rechnung"),
-                                 QStringLiteral("Zahlungen"), QStringLiteral("Kostentraegerbuchungen")}));
+    EXPECT_EQ(
+        tabs,
+        QStringList({QStringLiteral("Rechnungsdaten"), QStringLiteral("Informationen zur Rechnung"),
+                     QStringLiteral("Zahlungen"), QStringLiteral("Kostentraegerbuchungen")}));
     EXPECT_EQ(ui.waitTexts, QStringList({QStringLiteral("Bitte warten...")}));
     EXPECT_TRUE(window.programIni().fileName().endsWith(QStringLiteral("/KWM00607.INI")));
     EXPECT_TRUE(ui.messages.empty());
@@ -86,7 +88,8 @@ TEST_F(MainWindowTest, F12ClosesAndWritesTheProgramIniOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F12);
     EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isVisible(); }));
-    EXPECT_TRUE(ReadAll(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI"))).contains("[templates]"));
+    EXPECT_TRUE(ReadAll(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI")))
+                    .contains("[templates]"));
 }
 
 TEST_F(MainWindowTest, FailedLoginCreatesNothingBehindIt) {
@@ -97,7 +100,8 @@ TEST_F(MainWindowTest, FailedLoginCreatesNothingBehindIt) {
 TEST_F(MainWindowTest, TaggedControlsTakeTheSchemeColoursAndModeZeroCentresTheClassicSize) {
     ASSERT_TRUE(InitSystem(TInitMode::BinFolder, installation.binDir()));
     ASSERT_TRUE(Login(QStringLiteral("T1"), QStringLiteral("anna")));
-    installation.write(QStringLiteral("USR/ANNA/ETC/APPLICATION.INI"), "[Screenresolution]\nForms=0\n");
+    installation.write(QStringLiteral("USR/ANNA/ETC/APPLICATION.INI"),
+                       "[Screenresolution]\nForms=0\n");
     QWidget form;
     QWidget tagged(&form);
     tagged.setProperty(kColorTagProperty, 4);
@@ -152,7 +156,8 @@ TEST_F(MainWindowTest, PageDownSavesTheEditedInvoiceBeforeMovingOn) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
 
     auto* documentNo = window.findChild<QLineEdit*>(QStringLiteral("RechnungNr"));
     ASSERT_NE(documentNo, nullptr);
@@ -162,8 +167,10 @@ TEST_F(MainWindowTest, PageDownSavesTheEditedInvoiceBeforeMovingOn) {
     EXPECT_TRUE(window.editor()->IsModified());
     QTest::keyClick(documentNo, Qt::Key_PageDown);
 
-    EXPECT_EQ(storedDocumentNumber(installation, QStringLiteral("ER-1")), QStringLiteral("RG-4711"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-2"); }));
+    EXPECT_EQ(storedDocumentNumber(installation, QStringLiteral("ER-1")),
+              QStringLiteral("RG-4711"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-2"); }));
     window.close();
     EXPECT_TRUE(ReadAll(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI")))
                     .contains("LastSelRechnung=ER-2"));

@@ -1,10 +1,10 @@
-#include "ui/common/MessageDialog.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "ui/common/MessageDialog.h"
 
 using namespace kwm;
 
@@ -19,12 +19,19 @@ TEST(MessageDialog, EachButtonReturnsItsResult) {
         TMsgDlgBtn kind;
         const char* caption;
         int result;
-    } cases[] = {{mbYes, "&Ja", 6},       {mbNo, "&Nein", 7},          {mbOK, "&OK", 1},
-                 {mbCancel, "&Abbrechen", 2}, {mbAbort, "&Abbrechen", 3}, {mbRetry, "&Wiederholen", 4},
-                 {mbIgnore, "&Ignorieren", 5}, {mbAll, "&Alle", 8},     {mbNoToAll, "A&lle Nein", 9},
+    } cases[] = {{mbYes, "&Ja", 6},
+                 {mbNo, "&Nein", 7},
+                 {mbOK, "&OK", 1},
+                 {mbCancel, "&Abbrechen", 2},
+                 {mbAbort, "&Abbrechen", 3},
+                 {mbRetry, "&Wiederholen", 4},
+                 {mbIgnore, "&Ignorieren", 5},
+                 {mbAll, "&Alle", 8},
+                 {mbNoToAll, "A&lle Nein", 9},
                  {mbYesToAll, "A&lle Ja", 10}};
     for (const auto& c : cases) {
-        MessageDialog dialog(QStringLiteral("Frage"), TMsgDlgType::mtConfirmation, Buttons({c.kind}));
+        MessageDialog dialog(QStringLiteral("Frage"), TMsgDlgType::mtConfirmation,
+                             Buttons({c.kind}));
         dialog.show();
         const auto buttons = buttonsOf(dialog);
         ASSERT_EQ(buttons.size(), 1);
@@ -45,7 +52,8 @@ TEST(MessageDialog, ButtonsAppearInFixedOrderWithFocusOnTheFirst) {
         captions << b->text();
         EXPECT_FALSE(b->isDefault());
     }
-    EXPECT_EQ(captions, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("&Abbrechen")}));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein"),
+                                     QStringLiteral("&Abbrechen")}));
     EXPECT_EQ(dialog.focusWidget(), buttonsOf(dialog).first());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Bestaetigung"));
 }

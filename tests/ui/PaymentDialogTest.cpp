@@ -4,10 +4,10 @@
 #include "journal/PaymentTerm.h"
 #include "journal/ZahlungsBuchung.h"
 #include "support/RecordingUserInterface.h"
-#include "ui/payments/URGJZahlungenForm.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/PaymentTermList.h"
+#include "ui/payments/URGJZahlungenForm.h"
 
 using namespace kwm;
 using namespace kwm::test;

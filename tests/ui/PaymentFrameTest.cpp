@@ -10,9 +10,9 @@
 #include "journal/InvoiceItem.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
+#include "ui/common/AmountEdit.h"
 #include "ui/payments/URGJZahlungenForm.h"
 #include "ui/payments/URGJZahlungenFrame.h"
-#include "ui/common/AmountEdit.h"
 
 using namespace kwm;
 using namespace kwm::test;

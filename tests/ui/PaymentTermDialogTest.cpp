@@ -4,8 +4,8 @@
 
 #include "DialogTestSupport.h"
 #include "journal/PaymentTerm.h"
-#include "ui/payments/PaymentTermDialog.h"
 #include "ui/common/AmountEdit.h"
+#include "ui/payments/PaymentTermDialog.h"
 
 using namespace kwm;
 using namespace kwm::test;

@@ -3,8 +3,8 @@
 #include "DialogTestSupport.h"
 #include "core/Settings.h"
 #include "support/RecordingUserInterface.h"
-#include "ui/payments/MwStSatzEditForm.h"
 #include "ui/common/AmountEdit.h"
+#include "ui/payments/MwStSatzEditForm.h"
 
 using namespace kwm;
 using namespace kwm::test;

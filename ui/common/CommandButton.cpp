@@ -14,7 +14,8 @@ CommandButton::CommandButton(const QString& caption, const QString& keyHint, QWi
 QSize CommandButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();
     // room for the hint on both sides keeps the centred caption clear of it
-    if (!keyHint_.isEmpty()) size.rwidth() += 2 * QFontMetrics(smallFont()).horizontalAdvance(keyHint_) + 10;
+    if (!keyHint_.isEmpty())
+        size.rwidth() += 2 * QFontMetrics(smallFont()).horizontalAdvance(keyHint_) + 10;
     return size.expandedTo(QSize(90, 36));
 }
 

@@ -1,11 +1,10 @@
 #include "ui/common/KwmApplication.h"
 
+#include <QLocale>
+#include <stdexcept>
+
 #include "core/Protocol.h"
 #include "core/Translate.h"
-
-#include <QLocale>
-
-#include <stdexcept>
 
 namespace kwm {
 

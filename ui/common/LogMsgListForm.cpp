@@ -1,7 +1,5 @@
 #include "ui/common/LogMsgListForm.h"
 
-#include "core/Translate.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/Translate.h"
+
 namespace kwm {
 
 namespace {
@@ -22,10 +22,14 @@ namespace {
 QIcon levelIcon(const QStyle* style, std::uint8_t level) {
     switch (level) {
         case plFatal:
-        case plError: return style->standardIcon(QStyle::SP_MessageBoxCritical);
-        case plWarning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-        case plInformation: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-        default: return {};
+        case plError:
+            return style->standardIcon(QStyle::SP_MessageBoxCritical);
+        case plWarning:
+            return style->standardIcon(QStyle::SP_MessageBoxWarning);
+        case plInformation:
+            return style->standardIcon(QStyle::SP_MessageBoxInformation);
+        default:
+            return {};
     }
 }
 
@@ -89,10 +93,14 @@ void TLogMsgListForm::addEntry(const QString& text, std::uint8_t level) {
 bool TLogMsgListForm::isEntryVisible(int index) const {
     switch (entries_.at(index).Level) {
         case plFatal:
-        case plError: return showErrors_->isChecked();
-        case plWarning: return showWarnings_->isChecked();
-        case plInformation: return showInfos_->isChecked();
-        default: return true;
+        case plError:
+            return showErrors_->isChecked();
+        case plWarning:
+            return showWarnings_->isChecked();
+        case plInformation:
+            return showInfos_->isChecked();
+        default:
+            return true;
     }
 }
 

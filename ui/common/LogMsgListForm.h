@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Protocol.h"
-
 #include <QDialog>
+
+#include "core/Protocol.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,7 +1,5 @@
 #include "ui/common/MessageDialog.h"
 
-#include "core/Translate.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,25 +9,31 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/Translate.h"
+
 namespace kwm {
 
 namespace {
 
 QStyle::StandardPixmap iconOf(TMsgDlgType type) {
     switch (type) {
-        case TMsgDlgType::mtWarning: return QStyle::SP_MessageBoxWarning;
-        case TMsgDlgType::mtError: return QStyle::SP_MessageBoxCritical;
-        case TMsgDlgType::mtInformation: return QStyle::SP_MessageBoxInformation;
-        default: return QStyle::SP_MessageBoxQuestion;
+        case TMsgDlgType::mtWarning:
+            return QStyle::SP_MessageBoxWarning;
+        case TMsgDlgType::mtError:
+            return QStyle::SP_MessageBoxCritical;
+        case TMsgDlgType::mtInformation:
+            return QStyle::SP_MessageBoxInformation;
+        default:
+            return QStyle::SP_MessageBoxQuestion;
     }
 }
 
 }  // namespace
 
 QString MessageDialog::ButtonCaption(TMsgDlgBtn kind) {
-    static const char* const captions[] = {"&Ja",    "&Nein", "&OK",       "&Abbrechen",
-                                           "&Abbrechen", "&Wiederholen", "&Ignorieren", "&Alle",
-                                           "A&lle Nein", "A&lle Ja", "&Hilfe"};
+    static const char* const captions[] = {
+        "&Ja",         "&Nein", "&OK",        "&Abbrechen", "&Abbrechen", "&Wiederholen",
+        "&Ignorieren", "&Alle", "A&lle Nein", "A&lle Ja",   "&Hilfe"};
     return Tr(captions[kind]);
 }
 
@@ -66,7 +70,8 @@ MessageDialog::MessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButto
         button->setAutoDefault(false);
         button->setMinimumWidth(90);
         const int result = ButtonResult(static_cast<TMsgDlgBtn>(kind));
-        if (kind != mbHelp) connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        if (kind != mbHelp)
+            connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         row->addWidget(button);
         if (!first) first = button;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/UserInterface.h"
-
 #include <QDialog>
+
+#include "core/UserInterface.h"
 
 namespace kwm {
 

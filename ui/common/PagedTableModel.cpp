@@ -130,7 +130,7 @@ const PagedTableModel::Page& PagedTableModel::pageAt(int pageNumber) const {
 }
 
 std::vector<TDatabaseCursor::Row> PagedTableModel::readPage(TDatabaseCursor& cursor,
-                                                             int pageNumber) const {
+                                                            int pageNumber) const {
     const QStringList& columns = readColumns_;
     try {
         const auto before = pages_.find(pageNumber - 1);

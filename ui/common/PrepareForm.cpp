@@ -1,12 +1,12 @@
 #include "ui/common/PrepareForm.h"
 
-#include "core/DisplaySettings.h"
-#include "core/Settings.h"
-
 #include <QApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+
+#include "core/DisplaySettings.h"
+#include "core/Settings.h"
 
 namespace kwm {
 

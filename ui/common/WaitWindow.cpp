@@ -1,11 +1,11 @@
 #include "ui/common/WaitWindow.h"
 
-#include "core/Translate.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "core/Translate.h"
 
 namespace kwm {
 

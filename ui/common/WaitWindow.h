@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/UserInterface.h"
-
 #include <QWidget>
+
+#include "core/UserInterface.h"
 
 class QLabel;
 class QPushButton;

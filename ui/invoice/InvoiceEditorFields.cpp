@@ -4,11 +4,11 @@
 #include <QListWidget>
 
 #include "journal/InvoiceItem.h"
+#include "ui/common/AmountEdit.h"
+#include "ui/common/DateEdit.h"
 #include "ui/invoice/InvoiceDataTab.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/invoice/InvoiceInfoTab.h"
-#include "ui/common/AmountEdit.h"
-#include "ui/common/DateEdit.h"
 
 namespace kwm {
 

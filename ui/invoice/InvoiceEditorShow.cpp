@@ -8,16 +8,16 @@
 
 #include "core/Translate.h"
 #include "journal/InvoiceItem.h"
+#include "ui/common/AmountEdit.h"
+#include "ui/common/DateEdit.h"
+#include "ui/common/DoubleStringsEditorFrame.h"
+#include "ui/common/InvoiceWaitCursor.h"
+#include "ui/common/PaymentTermList.h"
 #include "ui/invoice/InvoiceCostCarrierTab.h"
 #include "ui/invoice/InvoiceDataTab.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/invoice/InvoiceInfoTab.h"
-#include "ui/common/InvoiceWaitCursor.h"
 #include "ui/payments/URGJZahlungenFrame.h"
-#include "ui/common/AmountEdit.h"
-#include "ui/common/DateEdit.h"
-#include "ui/common/DoubleStringsEditorFrame.h"
-#include "ui/common/PaymentTermList.h"
 
 namespace kwm {
 

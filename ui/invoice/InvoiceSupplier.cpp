@@ -12,11 +12,11 @@
 #include "core/Translate.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalConfig.h"
-#include "ui/invoice/InvoiceDataTab.h"
-#include "ui/invoice/InvoiceEditor.h"
 #include "ui/common/AutoCompleteControl.h"
 #include "ui/common/EditLineContainer.h"
 #include "ui/common/PaymentTermList.h"
+#include "ui/invoice/InvoiceDataTab.h"
+#include "ui/invoice/InvoiceEditor.h"
 
 namespace kwm {
 

@@ -7,11 +7,11 @@
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "journal/InvoiceItem.h"
+#include "ui/common/PaymentTermList.h"
 #include "ui/invoice/InvoiceDataTab.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/payments/MwStSatzEditForm.h"
 #include "ui/payments/PaymentTermDialog.h"
-#include "ui/common/PaymentTermList.h"
 
 namespace kwm {
 

@@ -8,16 +8,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "book/InvoiceBook.h"
 #include "core/Formats.h"
 #include "core/Translate.h"
 #include "journal/InvoiceItemList.h"
-#include "book/InvoiceBook.h"
 #include "journal/JournalStore.h"
 #include "ui/common/BookReport.h"
-#include "ui/journal/JournalListFrame.h"
-#include "ui/journal/JournalListModel.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/DialogButtons.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/journal/JournalListModel.h"
 
 namespace kwm {
 

@@ -1,15 +1,5 @@
 #include "ui/main/MainWindow.h"
 
-#include "book/InvoiceBook.h"
-#include "core/IniFile.h"
-#include "core/Paths.h"
-#include "core/Protocol.h"
-#include "core/Translate.h"
-#include "ui/invoice/InvoiceEditor.h"
-#include "ui/journal/JournalListFrame.h"
-#include "ui/common/PrepareForm.h"
-#include "ui/common/CommandButton.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -19,6 +9,16 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include "book/InvoiceBook.h"
+#include "core/IniFile.h"
+#include "core/Paths.h"
+#include "core/Protocol.h"
+#include "core/Translate.h"
+#include "ui/common/CommandButton.h"
+#include "ui/common/PrepareForm.h"
+#include "ui/invoice/InvoiceEditor.h"
+#include "ui/journal/JournalListFrame.h"
 
 namespace kwm {
 
@@ -72,9 +72,9 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     deleteButton_ = add("DeleteButton", "Loeschen", "");
     paymentButton_ = add("PaymentButton", "Zahlung erfassen", "F8");
     // their windows arrive with the open-liabilities, planner and cost-carrier work
-    for (CommandButton* later : {add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", ""),
-                                 add("AppointmentButton", "Termin", ""),
-                                 add("CostCarrierButton", "Kostentraeger", "F4")})
+    for (CommandButton* later :
+         {add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", ""),
+          add("AppointmentButton", "Termin", ""), add("CostCarrierButton", "Kostentraeger", "F4")})
         later->setEnabled(false);
     row->addStretch(1);
     editOrderButton_ = new CommandButton(QStringLiteral("…"), QString(), bar);
@@ -173,12 +173,13 @@ void TKWM00607Form1::FormClose() {
     IniFile& ini = programIni();
     editor_->SaveIfModified();
     journalFrame_->WriteSettings(ini);
-    ini.writeString(kMainSection, QStringLiteral("LastSelRechnung"), journalFrame_->CurrentNumber());
+    ini.writeString(kMainSection, QStringLiteral("LastSelRechnung"),
+                    journalFrame_->CurrentNumber());
     ini.writeString(kFormSection, QStringLiteral("lastOpenDir"), lastOpenDir_);
     editor_->WriteSettings();
     if (!ini.save())
-        Protocol(plError, FormatText(Tr("Datei \"%s\" konnte nicht geschrieben werden."),
-                                     {ini.fileName()}));
+        Protocol(plError,
+                 FormatText(Tr("Datei \"%s\" konnte nicht geschrieben werden."), {ini.fileName()}));
 }
 
 }  // namespace kwm

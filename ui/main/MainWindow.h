@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Formats.h"
-
 #include <QMainWindow>
 #include <QStringList>
+
+#include "core/Formats.h"
 
 class QFrame;
 class QLabel;

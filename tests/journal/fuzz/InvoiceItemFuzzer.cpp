@@ -1,13 +1,12 @@
 // libFuzzer target: any bytes, read as UTF-16 text and as a raw stream, must load
 // into an invoice without crashing, and whatever was read must write a document
 // that reads back without error.
-#include "core/UserInterface.h"
-#include "journal/InvoiceItem.h"
-
 #include <QBuffer>
-
 #include <cstdint>
 #include <cstdlib>
+
+#include "core/UserInterface.h"
+#include "journal/InvoiceItem.h"
 
 namespace {
 
