@@ -16,6 +16,7 @@ enum class InvoiceOutcome {
     NotFound,     // no stored invoice of that number
     NumberTaken,  // the number is held by an invoice or a document folder
     NotLocked,    // the journal lock was not given: nothing written
+    Conflict,     // stored by someone else since it was read: nothing written
     Failed,       // the store failed: nothing of it written
 };
 

@@ -79,6 +79,12 @@ void InvoiceCommands::saveOne(TERechnungsjournalItem& invoice, BookResult& resul
     try {
         journal_.Save(invoice);
         result.Add(invoice.rnr, done);
+    } catch (const EJournalConflict& conflict) {
+        result.Add(invoice.rnr, InvoiceOutcome::Conflict);
+        result.Tell(mtError, FormatText(Tr("Die Rechnung \"%s\" wurde inzwischen von %s am %s "
+                                           "geaendert. Ihre Aenderungen wurden nicht gespeichert."),
+                                        {conflict.Number(), conflict.ChangedBy(),
+                                         FormatDateTime(conflict.ChangedAt())}));
     } catch (const EJournalStoreError& error) {
         result.Add(invoice.rnr, InvoiceOutcome::Failed);
         result.Tell(mtError, text(kNotSaved, invoice.rnr), error.Text());

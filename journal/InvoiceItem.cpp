@@ -35,6 +35,7 @@ Currency TERechnungsjournalItem::NetAmount() const { return rgbrutto - mwstbetra
 
 void TERechnungsjournalItem::Clear() {
     rnr.clear();
+    storedRevision.clear();
     rdatum = vdatum = rfaellig = angelegt = geaendert = rerfasst = fibuexpdate = 0;
     at.clear();
     angelegtvon.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -56,6 +57,10 @@ public:
     QString kostenart;
     TPaymentWay zahlungsweg;
     std::int32_t terminref = -1;
+
+    // The stored row this record was read from or last written as; empty for a
+    // record never stored. A save refuses to overwrite a row that changed since.
+    QByteArray storedRevision;
     TDoubleString lieferer;  // key: address number, value: display text
 
     void StartElement(const QString& name, const TXMLAttributes& attributes) override;

@@ -71,7 +71,8 @@ bool TERechnungsjournalDB::Open(const QString& directory) {
 // The engine's error as the store's one failure, with the protocol text of a
 // database error.
 void TERechnungsjournalDB::rethrow(const std::exception& error) const {
-    if (const auto* store = dynamic_cast<const EJournalStoreError*>(&error)) throw *store;
+    // rethrown as it is: a conflict stays a conflict
+    if (dynamic_cast<const EJournalStoreError*>(&error)) throw;
     if (const auto* engine = dynamic_cast<const SqliteError*>(&error))
         throw EJournalStoreError(DBErrorText(*engine), engine->what());
     throw EJournalStoreError(ErrorPrefix, error.what());
@@ -92,6 +93,7 @@ void TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
         // Looked up without the word filter: a row hidden by a search is still this invoice.
         std::int64_t rowId = rowIdOfNumber(number);
         if (rowId != 0) {
+            refuseChangedRow(rowId, item);
             auto update = Database->prepare(updateStatement());
             int parameter = 1;
             const auto columns = journalrow::Columns();
@@ -105,12 +107,38 @@ void TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
             rowId = Database->lastInsertRowId();
         }
         writeSearchText(rowId, journalrow::SearchText(values));
+        const QByteArray revision = storedRevision(rowId);
         transaction.commit();
+        item.storedRevision = revision;
         cursor_->MoveSilently(rowId);
         JournalTable().Refresh();
     } catch (const std::exception& error) {
         rethrow(error);
     }
+}
+
+QByteArray TERechnungsjournalDB::storedRevision(std::int64_t rowId) {
+    auto query = Database->prepare(QStringLiteral("SELECT * FROM ERGJOURNAL WHERE rowid = ?"));
+    query.bind(1, rowId);
+    if (!query.step()) return {};
+    return journalrow::Revision([&query](const char* name) {
+        for (int column = 0; column < query.columnCount(); ++column)
+            if (query.columnName(column).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return query.columnValue(column);
+        return QVariant();
+    });
+}
+
+// An item read before another process stored the invoice would drop that
+// process's payments and changes; so would one that was never read.
+void TERechnungsjournalDB::refuseChangedRow(std::int64_t rowId,
+                                            const TERechnungsjournalItem& item) {
+    if (!item.storedRevision.isEmpty() && item.storedRevision == storedRevision(rowId)) return;
+    auto query = Database->prepare(
+        QStringLiteral("SELECT CHANGEDBY, CHANGED FROM ERGJOURNAL WHERE rowid = ?"));
+    query.bind(1, rowId);
+    query.step();
+    throw EJournalConflict(item.rnr, query.columnText(0), query.columnDouble(1));
 }
 
 // Updates or inserts explicitly: a replacing insert would bypass the trigger
@@ -130,8 +158,11 @@ void TERechnungsjournalDB::writeSearchText(std::int64_t rowId, const QString& te
 }
 
 void TERechnungsjournalDB::LoadFromRow(TERechnungsjournalItem& item) const {
-    journalrow::FillItem(
-        item, [this](const char* column) { return cursor_->Value(QString::fromLatin1(column)); });
+    const auto value = [this](const char* column) {
+        return cursor_->Value(QString::fromLatin1(column));
+    };
+    journalrow::FillItem(item, value);
+    item.storedRevision = journalrow::Revision(value);
 }
 
 bool TERechnungsjournalDB::Load(TERechnungsjournalItem& item) {

@@ -88,6 +88,8 @@ protected:
 private:
     std::int64_t rowIdOfNumber(const QString& number);
     [[noreturn]] void rethrow(const std::exception& error) const;
+    QByteArray storedRevision(std::int64_t rowId);
+    void refuseChangedRow(std::int64_t rowId, const TERechnungsjournalItem& item);
     Currency sumSplitsWhere(const QString& number);
     void updateSearchFilter();
     void synchronizeSearchTable();

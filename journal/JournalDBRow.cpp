@@ -1,5 +1,7 @@
 #include "journal/JournalDBRow.h"
 
+#include <QCryptographicHash>
+
 #include "core/XmlEscape.h"
 #include "journal/JournalDBText.h"
 
@@ -57,6 +59,19 @@ QVariant integer(qlonglong value) { return QVariant::fromValue(value); }
 
 QString escapedUpper(const QString& text) { return XMLEscape(WideUpperCase(text)); }
 
+// A user name or configured text longer than its column would make every
+// save fail; the number is never cut, two numbers would become one.
+void cutToColumnSizes(QVariantList& values) {
+    for (int i = 1; i < values.size(); ++i) {
+        const Column& column = kColumns[i];
+        const QString text = values[i].toString();
+        if (column.type != Text || column.size <= 0 || text.size() <= column.size) continue;
+        QString cut = text.left(column.size);
+        if (cut.back().isHighSurrogate()) cut.chop(1);  // never half a character
+        values[i] = cut;
+    }
+}
+
 }  // namespace
 
 std::span<const Column> Columns() { return kColumns; }
@@ -69,7 +84,7 @@ QString FieldOfIndex(const QString& indexName) {
 }
 
 QVariantList Values(TERechnungsjournalItem& item) {
-    return {
+    QVariantList values{
         WideUpperCase(item.rnr.trimmed()),
         day(item.rdatum),
         day(item.vdatum),
@@ -99,6 +114,18 @@ QVariantList Values(TERechnungsjournalItem& item) {
         LinesText(item.kz),
         item.GetXML(false),
     };
+    cutToColumnSizes(values);
+    return values;
+}
+
+QByteArray Revision(const std::function<QVariant(const char*)>& value) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const Column& column : kColumns) {
+        const QVariant stored = value(column.name);
+        const QByteArray kind = QByteArray::number(stored.isNull() ? 0 : stored.typeId());
+        hash.addData(kind + ':' + stored.toString().toUtf8() + '\0');
+    }
+    return hash.result();
 }
 
 void FillItem(TERechnungsjournalItem& item, const std::function<QVariant(const char*)>& value) {

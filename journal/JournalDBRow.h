@@ -30,8 +30,11 @@ std::span<const IndexField> Indexes();
 QString FieldOfIndex(const QString& indexName);  // empty for an unknown index
 
 // The row's values in column order, as a save writes them (building the XML
-// uses the item's output buffer).
+// uses the item's output buffer). Texts longer than their column are cut to
+// its size, except the invoice number; the XML keeps them whole.
 QVariantList Values(TERechnungsjournalItem& item);
+// A fingerprint of a stored row: equal for equal column values.
+QByteArray Revision(const std::function<QVariant(const char*)>& value);
 // Fills the item from a row: XMLDATA first, then the marks and the columns,
 // then the VAT shares of the payments.
 void FillItem(TERechnungsjournalItem& item, const std::function<QVariant(const char*)>& value);

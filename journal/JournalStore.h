@@ -28,6 +28,25 @@ private:
     QString text_;
 };
 
+// A save refused because another process stored the invoice after this
+// record was read from the journal; nothing was written.
+class EJournalConflict : public EJournalStoreError {
+public:
+    EJournalConflict(const QString& number, const QString& changedBy, TDateTime changedAt)
+        : EJournalStoreError(number, "invoice changed by another process"),
+          number_(number),
+          changedBy_(changedBy),
+          changedAt_(changedAt) {}
+    const QString& Number() const { return number_; }
+    const QString& ChangedBy() const { return changedBy_; }
+    TDateTime ChangedAt() const { return changedAt_; }
+
+private:
+    QString number_;
+    QString changedBy_;
+    TDateTime changedAt_;
+};
+
 // The journal's write lock while it is held; destroying it releases the lock.
 class JournalLock {
 public:
@@ -61,7 +80,8 @@ public:
     virtual void Refresh() = 0;
 
     // Writes the invoice in one transaction (nothing of it when that fails);
-    // upper-cases the item's `rnr`.
+    // upper-cases the item's `rnr`. Throws EJournalConflict, writing nothing,
+    // when the stored invoice is not the one the item was read as.
     virtual void Save(TERechnungsjournalItem& item) = 0;
     // Replaces `item` by the stored invoice of its number; false when there is none.
     virtual bool Load(TERechnungsjournalItem& item) = 0;

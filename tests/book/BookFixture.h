@@ -9,6 +9,7 @@
 #include "book/InvoiceBook.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
+#include "core/SqliteDatabase.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
@@ -60,6 +61,16 @@ protected:
         EXPECT_TRUE(db.Open(dir()));
         auto item = invoice(number);
         return db.Load(*item) ? std::move(item) : nullptr;
+    }
+    // From now on the engine refuses every write of the invoice `number`.
+    void failWritesOf(const char* number) {
+        SqliteDatabase other(dir() + FolderDatabaseFile(),
+                             SqliteDatabase::OpenMode::ReadWriteCreate);
+        for (const char* event : {"INSERT", "UPDATE"})
+            other.exec(
+                QStringLiteral("CREATE TRIGGER \"FAIL_%1_%2\" BEFORE %1 ON ERGJOURNAL "
+                               "WHEN NEW.RGNR = '%2' BEGIN SELECT RAISE(ABORT, 'kaputt'); END")
+                    .arg(QLatin1String(event), QLatin1String(number)));
     }
     static QStringList texts(const BookResult& result) {
         QStringList lines;

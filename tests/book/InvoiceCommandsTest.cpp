@@ -89,8 +89,9 @@ TEST_F(InvoiceCommandsTest, WithoutTheLockNothingIsWrittenAndEveryCommandSaysSo)
 TEST_F(InvoiceCommandsTest, AFailingStoreWritesNothingAndGivesItsWords) {
     auto old = invoice("RE-1", "alt");
     store(*old);
-    auto item = invoice("RE-1", "neu");
-    item->at = QString(256, QLatin1Char('x'));  // longer than its column
+    auto item = stored("RE-1");
+    item->fremdbelegnr = QStringLiteral("neu");
+    failWritesOf("RE-1");
 
     const BookResult result = commands().Save(*item, false);
 

@@ -43,9 +43,11 @@ TEST_F(InvoiceReferences, SaveSeveralWritesAllAndReportsEachOneThatFailed) {
     TERechnungsjournalItemObjectList invoices;
     invoices.Add(invoice("re-1", "LS-1"));
     invoices.Add(invoice("", "ohne Nummer"));
-    invoices.Add(invoice("RE-2", "LS-2")).at = QString(256, QLatin1Char('x'));  // too long
+    invoices.Add(invoice("RE-2", "LS-2"));
     invoices.Add(invoice("RE-3", "LS-3"));
-    invoices.Add(invoice("RE-4", "LS-4")).at = QString(256, QLatin1Char('x'));
+    invoices.Add(invoice("RE-4", "LS-4"));
+    failWritesOf("RE-2");
+    failWritesOf("RE-4");
 
     const BookResult result = commands().SaveSeveral(invoices);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "journal/InvoiceItem.h"
+#include "journal/JournalStore.h"
 
 namespace kwm::test {
 
@@ -40,6 +41,15 @@ inline void AddPayment(TERechnungsjournalItem& item, Currency amount, Currency d
     payment->skonto = discount;
     payment->buchdatum = 46010;
     item.zahlungen.Add(std::move(payment));
+}
+
+// Lets a freshly built `item` replace the stored invoice of its number
+// knowingly: it takes over the stored version's revision.
+inline void ReplaceStored(JournalStore& journal, TERechnungsjournalItem& item) {
+    TERechnungsjournalItem current;
+    current.rnr = item.rnr;
+    if (journal.Load(current)) item.storedRevision = current.storedRevision;
+    journal.Save(item);
 }
 
 }  // namespace kwm::test

@@ -7,6 +7,9 @@
 //   journal_saver crash <folder> <first>
 //     Saves "K-<i>" with the text "Stand <i>" from i = first on, printing
 //     "SAVED <i>" after each successful save, until it is killed.
+//   journal_saver pay <folder> <number> <cents> <user>
+//     Under the journal lock books a payment of <cents> on the stored invoice
+//     <number> as <user>. Exit code 0 when it was saved.
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -22,7 +25,7 @@ bool saveText(TERechnungsjournalDB& db, const QString& number, const QString& te
         test::SampleInvoice(number, QStringLiteral("L-1"), QStringLiteral("Baustoffe Müller"));
     item->at = text;
     try {
-        db.Save(*item);
+        test::ReplaceStored(db, *item);
         return true;
     } catch (const EJournalStoreError&) {
         return false;
@@ -64,6 +67,27 @@ int crash(TERechnungsjournalDB& db, int first) {
     }
 }
 
+int pay(TERechnungsjournalDB& db, const QString& number, qint64 cents, const QString& user) {
+    auto lock = db.Lock(user);
+    if (!lock) return 3;
+    db.RefreshTables();
+    TERechnungsjournalItem invoice;
+    invoice.rnr = number;
+    try {
+        if (!db.Load(invoice)) return 5;
+        auto booking = std::make_unique<TZahlungsBuchung>();
+        booking->fvbetrag = Currency::fromCents(cents);
+        booking->user = user;
+        invoice.zahlungen.Add(std::move(booking));
+        invoice.UpdateOpenAmount();
+        invoice.StampChange(user);
+        db.Save(invoice);
+        return 0;
+    } catch (const EJournalStoreError&) {
+        return 4;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,5 +99,7 @@ int main(int argc, char** argv) {
     if (args.at(1) == QLatin1String("stress") && args.size() >= 6)
         return stress(db, args.at(3), args.at(4).toInt(), args.at(5).toInt());
     if (args.at(1) == QLatin1String("crash")) return crash(db, args.at(3).toInt());
+    if (args.at(1) == QLatin1String("pay") && args.size() >= 6)
+        return pay(db, args.at(3), args.at(4).toLongLong(), args.at(5));
     return 64;
 }

@@ -22,7 +22,7 @@ protected:
     void save(TERechnungsjournalItem& item) { ASSERT_NO_THROW(db.Save(item)); }
     void save(const QString& number, const QString& supplier = {}, const QString& text = {}) {
         auto item = SampleInvoice(number, supplier, text);
-        save(*item);
+        ASSERT_NO_THROW(test::ReplaceStored(db, *item));
     }
     std::unique_ptr<TERechnungsjournalItem> load(const QString& number) {
         auto item = std::make_unique<TERechnungsjournalItem>();
@@ -191,9 +191,9 @@ TEST_F(JournalDB, WordSearchPassesOnlyRowsHoldingEveryWord) {
 
 TEST_F(JournalDB, SavingARowHiddenByTheSearchUpdatesIt) {
     save(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Alpha"));
+    auto item = load(QStringLiteral("RE-1"));
+    item->lieferer.Value = QStringLiteral("Beta");
     db.SetSearchText(QStringLiteral("beta"));
-    auto item =
-        SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Beta"));
     save(*item);
     db.SetSearchText({});
     EXPECT_EQ(db.RecordCount(), 1);
@@ -203,8 +203,10 @@ TEST_F(JournalDB, SavingARowHiddenByTheSearchUpdatesIt) {
 
 TEST_F(JournalDB, FailedSaveStoresNothingAndKeepsTheOldRow) {
     save(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Alt"));
-    auto item = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Neu"));
-    item->at = QString(256, QLatin1Char('x'));
+    auto item = load(QStringLiteral("RE-1"));
+    item->lieferer.Value = QStringLiteral("Neu");
+    db.Database->exec(QStringLiteral(
+        "CREATE TRIGGER KAPUTT BEFORE UPDATE ON ERGJOURNAL BEGIN SELECT RAISE(ABORT, 'x'); END"));
     try {
         db.Save(*item);
         ADD_FAILURE() << "the save did not fail";
@@ -215,6 +217,19 @@ TEST_F(JournalDB, FailedSaveStoresNothingAndKeepsTheOldRow) {
     EXPECT_EQ(load(QStringLiteral("RE-1"))->lieferer.Value, QStringLiteral("Alt"));
     db.SetSearchText(QStringLiteral("neu"));
     EXPECT_EQ(db.RecordCount(), 0) << "the search text was not changed either";
+}
+
+TEST_F(JournalDB, TextsLongerThanTheirColumnAreCutAndNeverFailTheSave) {
+    auto item = SampleInvoice(QStringLiteral("RE-1"));
+    item->geaendertvon = QStringLiteral("Sachbearbeiterin Annegret");           // 25 of 20
+    item->rgstatus = QString(29, QLatin1Char('s')) + QStringLiteral("😀 Ende");  // 36 of 30
+    item->info = QString(5000, QLatin1Char('i'));
+    save(*item);
+
+    auto loaded = load(QStringLiteral("RE-1"));
+    EXPECT_EQ(loaded->geaendertvon, QStringLiteral("Sachbearbeiterin Ann"));
+    EXPECT_EQ(loaded->rgstatus, QString(29, QLatin1Char('s'))) << "never half a character";
+    EXPECT_EQ(loaded->info.size(), 5000) << "the record's XML is not cut";
 }
 
 TEST_F(JournalDB, OpenInvoicesByModeDatesAndSupplier) {

@@ -24,7 +24,7 @@ void save(TERechnungsjournalDB& db, const QString& number, const QString& suppli
           const QString& info = {}) {
     auto item = SampleInvoice(number, QStringLiteral("L-1"), supplierText);
     item->info = info;
-    ASSERT_NO_THROW(db.Save(*item)) << number.toStdString();
+    ASSERT_NO_THROW(test::ReplaceStored(db, *item)) << number.toStdString();
 }
 
 // FTS5 compares the index with the search texts and fails on any difference.

@@ -4,6 +4,7 @@
 
 #include "InvoiceEditorTestSupport.h"
 #include "helpers/HolderProcess.h"
+#include "helpers/JournalSamples.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DesktopNotice.h"
 #include "ui/payments/URGJZahlungenForm.h"
@@ -80,6 +81,38 @@ TEST_F(InvoiceEditorCommands, ASaveWithoutTheLockKeepsTheInvoiceModifiedAndSaysS
     EXPECT_TRUE(editor->SaveIfModified()) << "the next save tries again";
     EXPECT_FALSE(editor->IsModified());
     EXPECT_EQ(stored(QStringLiteral("2024-00001"))->fremdbelegnr, QStringLiteral("R-2"));
+}
+
+// Another workstation books a payment while the invoice is open here; the save
+// refuses, and the user either takes the stored version or keeps the window's.
+TEST_F(InvoiceEditorCommands, ASaveAfterAnotherWorkstationStoredTheInvoiceOffersToReload) {
+    for (const int answer : {mrYes, mrNo}) {
+        const QString number =
+            answer == mrYes ? QStringLiteral("2024-00001") : QStringLiteral("2024-00002");
+        store(sampleInvoice(number));
+        build();
+        editor->LoadInvoice(number);
+        auto elsewhere = stored(number);
+        AddPayment(*elsewhere, Currency::fromCents(10000));
+        store(elsewhere);
+        TypeInto(data().documentNo, QStringLiteral("R-2"));
+        ui.messages.clear();
+        ui.answerNext(mrOk);  // the message that the save was refused
+        ui.answerNext(answer);
+
+        EXPECT_EQ(editor->SaveInvoice(), answer == mrYes);
+
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(FormatText(
+            QStringLiteral("Die Rechnung \"%s\" wurde inzwischen von BERT am "), {number})));
+        EXPECT_EQ(ui.messages[1].type, TMsgDlgType::mtConfirmation);
+        const auto kept = stored(number);
+        EXPECT_EQ(kept->zahlungen.Count(), 1) << answer;
+        EXPECT_EQ(kept->fremdbelegnr, QStringLiteral("R-4711")) << answer;
+        EXPECT_EQ(editor->IsModified(), answer == mrNo);
+        EXPECT_EQ(invoice().fremdbelegnr, answer == mrYes ? "R-4711" : "R-2");
+        EXPECT_EQ(invoice().zahlungen.Count(), answer == mrYes ? 1 : 0);
+    }
 }
 
 TEST_F(InvoiceEditorCommands, NewRunningNumberIsProposedAfterTheHighestWithThePrefix) {

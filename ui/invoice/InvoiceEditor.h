@@ -113,6 +113,7 @@ private:
     void connectInfoFields();
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     bool editable() const;
+    bool reloadAfterConflict();
     void notify(JournalChange change, const QString& number) const;
 
     // Showing (InvoiceEditorShow.cpp)

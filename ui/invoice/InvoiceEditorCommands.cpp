@@ -35,10 +35,24 @@ bool TInvoiceEditor::SaveInvoice() {
         modified_ = false;
         return true;
     }
+    if (outcome == InvoiceOutcome::Conflict) return reloadAfterConflict();
     if (outcome != InvoiceOutcome::Stored) return false;
     ShowInvoice();
     notify(JournalChange::Stored, item_->rnr);
     if (newButton_ && newButton_->isEnabled() && newButton_->isVisible()) newButton_->setFocus();
+    return true;
+}
+
+// Another workstation stored the invoice meanwhile: either its version replaces
+// the window's, or the window keeps its state (still unsaved) to copy from.
+bool TInvoiceEditor::reloadAfterConflict() {
+    if (MessageDlg(FormatText(Tr("Soll die gespeicherte Fassung der Rechnung \"%s\" geladen "
+                                 "werden? Ihre Aenderungen gehen dabei verloren."),
+                              {item_->rnr}),
+                   TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})) != mrYes)
+        return false;
+    const QString number = item_->rnr;  // loading clears the record first
+    LoadInvoice(number);
     return true;
 }
 
