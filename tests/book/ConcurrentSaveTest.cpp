@@ -23,8 +23,8 @@ protected:
     void payElsewhere() {
         QProcess other;
         other.start(QStringLiteral(KWM_JOURNAL_SAVER),
-                    {QStringLiteral("pay"), dir(), QStringLiteral("RE-1"),
-                     QStringLiteral("100000"), QStringLiteral("BERND")});
+                    {QStringLiteral("pay"), dir(), QStringLiteral("RE-1"), QStringLiteral("100000"),
+                     QStringLiteral("BERND")});
         ASSERT_TRUE(other.waitForFinished(60000));
         ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
     }

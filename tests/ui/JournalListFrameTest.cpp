@@ -35,7 +35,10 @@ protected:
         WriteJournal(folder.path(), invoices);
         journal = OpenJournalStore(folder.path());
         frame = std::make_unique<TERechnungsjournalFrame1>(nullptr, *journal);
-        frame->SetBeforeChangeCallback([this](const QString& number) { left << number; });
+        frame->SetBeforeChangeCallback([this](const QString& number) {
+            left << number;
+            return !savesFail;
+        });
         frame->SetLoadCallback([this](const QString& number) { loaded << number; });
         frame->resize(900, 400);
         frame->show();
@@ -56,6 +59,7 @@ protected:
     std::unique_ptr<TERechnungsjournalFrame1> frame;
     QStringList left;
     QStringList loaded;
+    bool savesFail = false;
 };
 
 }  // namespace
@@ -74,6 +78,26 @@ TEST_F(JournalListFrame, QuickRowMovesLoadOnlyTheLastRowButAnnounceEveryRowLeft)
     EXPECT_EQ(loaded, QStringList{"RE-11"});
     EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-11"));
     EXPECT_EQ(frame->CurrentNumber(), QStringLiteral("RE-11"));
+}
+
+// The invoice shown could not be saved when the user moved on: the list goes
+// back to it and nothing else is loaded over its changes.
+TEST_F(JournalListFrame, LeavingAnInvoiceWhoseSaveFailedReturnsToIt) {
+    open(NumberedInvoices(5));
+    frame->Grid()->setFocus();
+    savesFail = true;
+    QTest::keyClick(frame->Grid(), Qt::Key_Down);
+    QTest::keyClick(frame->Grid(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SelectedNumber(*frame) == "RE-01"; }, 5000));
+    QTest::qWait(500);
+    EXPECT_EQ(left, QStringList{"RE-01"}) << "one save attempt for one move away";
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_EQ(frame->CurrentNumber(), QStringLiteral("RE-01"));
+
+    savesFail = false;
+    QTest::keyClick(frame->Grid(), Qt::Key_Down);
+    waitForLoads(1);
+    EXPECT_EQ(loaded, QStringList{"RE-02"});
 }
 
 TEST_F(JournalListFrame, GoToTurnsLettersIntoCapitalsAndLandsAtOrAfterTheNumber) {

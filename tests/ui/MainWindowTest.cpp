@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/Translate.h"
+#include "helpers/HolderProcess.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
@@ -174,6 +175,47 @@ TEST_F(MainWindowTest, PageDownSavesTheEditedInvoiceBeforeMovingOn) {
     window.close();
     EXPECT_TRUE(ReadAll(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI")))
                     .contains("LastSelRechnung=ER-2"));
+}
+
+// Another program holds the journal lock: the edited invoice cannot be saved,
+// and closing asks before its changes are dropped.
+TEST_F(MainWindowTest, ClosingWithAnInvoiceThatCouldNotBeSavedAsksFirst) {
+    writeTwoInvoices(installation);
+    auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+    ASSERT_NE(book, nullptr);
+    TKWM00607Form1 window(*book);
+    window.FormCreate(arguments("anna"));
+    window.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+    auto* documentNo = window.findChild<QLineEdit*>(QStringLiteral("RechnungNr"));
+    ASSERT_NE(documentNo, nullptr);
+    documentNo->setFocus();
+    documentNo->selectAll();
+    QTest::keyClicks(documentNo, QStringLiteral("RG-4711"));
+    HolderProcess holder({QStringLiteral("lockdb"),
+                          book->Journal().Folder() + QStringLiteral("LOCKDB.SRW"),
+                          QStringLiteral("BERT"), QStringLiteral("-1")});
+    ASSERT_TRUE(holder.waitLocked());
+    ui.cancelWaitAfter(2);
+
+    for (const int answer : {mrNo, mrYes}) {
+        ui.messages.clear();
+        ui.answerNext(mrOk);  // it has no VAT row
+        ui.answerNext(mrOk);  // it was not saved
+        ui.answerNext(answer);
+        window.close();
+        ASSERT_EQ(ui.messages.size(), 3u);
+        EXPECT_EQ(ui.messages[2].text,
+                  QStringLiteral("Die Aenderungen an der Rechnung \"ER-1\" wurden nicht "
+                                 "gespeichert. Sollen sie verworfen werden?"));
+        EXPECT_EQ(window.isVisible(), answer == mrNo);
+        EXPECT_EQ(window.editor()->IsModified(), true);
+    }
+    holder.release();
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_NE(storedDocumentNumber(installation, QStringLiteral("ER-1")),
+              QStringLiteral("RG-4711"));
 }
 
 }  // namespace

@@ -203,7 +203,20 @@ void TERechnungsjournalFrame1::onDelayTick() {
     elapsedMs_ += kTickMs;
     if (elapsedMs_ < kSettleMs) return;
     delayTimer_.stop();
-    if (load_) load_(CurrentNumber());
+    if (!unsaved_.isEmpty())
+        returnToUnsaved();
+    else if (std::exchange(returned_, false))
+        return;
+    else if (load_)
+        load_(CurrentNumber());
+}
+
+void TERechnungsjournalFrame1::returnToUnsaved() {
+    const QString number = std::exchange(unsaved_, {});
+    returning_ = true;
+    // the invoice may have left the list (a search): the editor keeps showing it
+    returned_ = SelectNumber(number);
+    returning_ = false;
 }
 
 void TERechnungsjournalFrame1::DetachNotifications() {
@@ -226,7 +239,9 @@ void TERechnungsjournalFrame1::AttachNotifications() {
 }
 
 void TERechnungsjournalFrame1::onBeforeMove() {
-    if (beforeChange_) beforeChange_(CurrentNumber());
+    if (returning_ || !beforeChange_ || !unsaved_.isEmpty()) return;
+    const QString number = CurrentNumber();
+    if (!beforeChange_(number)) unsaved_ = number;
 }
 
 void TERechnungsjournalFrame1::onAfterMove() {

@@ -33,7 +33,9 @@ public:
     JournalStore& Journal() { return journal_; }
     bool IsOpen() const { return open_; }
 
-    void SetBeforeChangeCallback(std::function<void(const QString&)> callback) {
+    // Asked before the list leaves an invoice; false when its changes could
+    // not be saved: the list then returns to it instead of loading the next.
+    void SetBeforeChangeCallback(std::function<bool(const QString&)> callback) {
         beforeChange_ = std::move(callback);
     }
     void SetLoadCallback(std::function<void(const QString&)> callback) {
@@ -95,7 +97,9 @@ private:
     QLineEdit* searchEdit_ = nullptr;
     QPushButton* startSearch_ = nullptr;
     QPushButton* endSearch_ = nullptr;
-    std::function<void(const QString&)> beforeChange_;
+    void returnToUnsaved();
+
+    std::function<bool(const QString&)> beforeChange_;
     std::function<void(const QString&)> load_;
     QTimer delayTimer_;
     int elapsedMs_ = 0;
@@ -105,6 +109,9 @@ private:
     bool showingCursorRow_ = false;
     bool showPending_ = false;
     bool reloadScheduled_ = false;
+    QString unsaved_;         // the invoice left with unsaved changes
+    bool returning_ = false;  // moving back to it: no second save attempt
+    bool returned_ = false;   // back on it: it is still shown, no loading
 };
 
 }  // namespace kwm

@@ -15,6 +15,7 @@
 #include "core/Paths.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
+#include "journal/InvoiceItem.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/PrepareForm.h"
 #include "ui/invoice/InvoiceEditor.h"
@@ -118,7 +119,8 @@ void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
         journalFrame_->Reload();
         if (change == TInvoiceEditor::JournalChange::Inserted) journalFrame_->SelectNumber(number);
     });
-    journalFrame_->SetBeforeChangeCallback([this](const QString&) { editor_->SaveIfModified(); });
+    journalFrame_->SetBeforeChangeCallback(
+        [this](const QString&) { return editor_->SaveIfModified(); });
     journalFrame_->SetLoadCallback([this](const QString& number) { editor_->LoadInvoice(number); });
     journalFrame_->ReadSettings(programIni());
     editor_->ReadSettings();
@@ -162,8 +164,20 @@ void TKWM00607Form1::deleteInvoice() {
 }
 
 void TKWM00607Form1::closeEvent(QCloseEvent* event) {
+    if (!closed_ && editor_ && !editor_->SaveIfModified() && !discardConfirmed()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+// The invoice could not be saved: closing drops its changes only when the user says so.
+bool TKWM00607Form1::discardConfirmed() {
+    return MessageDlg(FormatText(Tr("Die Aenderungen an der Rechnung \"%s\" wurden nicht "
+                                    "gespeichert. Sollen sie verworfen werden?"),
+                                 {editor_->Invoice().rnr}),
+                      TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})) == mrYes;
 }
 
 void TKWM00607Form1::FormClose() {
@@ -171,7 +185,6 @@ void TKWM00607Form1::FormClose() {
     closed_ = true;
     if (!editor_) return;  // never set up
     IniFile& ini = programIni();
-    editor_->SaveIfModified();
     journalFrame_->WriteSettings(ini);
     ini.writeString(kMainSection, QStringLiteral("LastSelRechnung"),
                     journalFrame_->CurrentNumber());

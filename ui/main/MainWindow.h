@@ -48,6 +48,7 @@ private:
     void newInvoice();
     void deleteInvoice();
     void FormClose();
+    bool discardConfirmed();
 
     QSplitter* splitter_ = nullptr;
     QFrame* journalPanel_ = nullptr;
