@@ -13,11 +13,10 @@ namespace kwm {
 std::unique_ptr<TCustomerAddress> TKWM00207Helper::SelectAddress(const QString& programDir,
                                                                  const QString& tempDir,
                                                                  const QStringList& arguments) {
-    const QString programFile = QLatin1String(LinkedProgram(1)->ProgramFile);
-    const QString program = FindProgram(programDir, programFile);
+    const TSiblingProgram& addressProgram = *LinkedProgram(1);
+    const QString program = FindProgram(programDir, QLatin1String(addressProgram.ProgramFile));
     if (program.isEmpty()) {
-        Protocol(plError, FormatText(Tr("Kann die angegebene Datei nicht finden: %s"),
-                                     {NormalizePath(programDir, true) + programFile}));
+        Protocol(plError, MissingProgramText(addressProgram, programDir));
         return nullptr;
     }
     if (tempDir.isEmpty() || !QFileInfo(tempDir).isDir()) return nullptr;

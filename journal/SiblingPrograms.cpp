@@ -30,14 +30,19 @@ QString QuoteCommandValue(const QString& value) {
     return QLatin1Char('"') + value + QLatin1Char('"');
 }
 
+QString MissingProgramText(const TSiblingProgram& program, const QString& programDir) {
+    QString name = QLatin1String(program.ProgramFile);
+    if (name.endsWith(QLatin1String(".EXE"), Qt::CaseInsensitive)) name.chop(4);
+    return FormatText(Tr("Kann die angegebene Datei nicht finden: %s"),
+                      {NormalizePath(programDir, true) + name});
+}
+
 bool ShowProgramRecord(const TSiblingProgram& program, const QString& programDir,
                        const QString& key, const QStringList& arguments) {
     if (key.isEmpty()) return false;
     const QString fileName = FindProgram(programDir, QLatin1String(program.ProgramFile));
     if (fileName.isEmpty()) {
-        Protocol(plError, FormatText(Tr("Kann die angegebene Datei nicht finden: %s"),
-                                     {NormalizePath(programDir, true) +
-                                      QLatin1String(program.ProgramFile)}));
+        Protocol(plError, MissingProgramText(program, programDir));
         return false;
     }
     const QStringList parameters = arguments + QStringList{QLatin1String(program.Switch), key};

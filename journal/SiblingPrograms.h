@@ -21,6 +21,10 @@ const TSiblingProgram* LinkedProgram(int kind);
 // blank and does not already begin or end with a double quote.
 QString QuoteCommandValue(const QString& value);
 
+// The German text for a program that is not in `programDir`, naming it as it
+// is installed here (without the ".EXE" of its design name).
+QString MissingProgramText(const TSiblingProgram& program, const QString& programDir);
+
 // Starts the program without waiting, with `arguments`, the program's switch and
 // the key, in the program's folder. Nothing for an empty key; a missing program
 // and a failed start are reported.

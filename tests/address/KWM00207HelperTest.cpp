@@ -88,7 +88,7 @@ TEST_F(StandIn, AMissingAddressProgramIsReported) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("Kann die angegebene Datei nicht finden: ") + bin() +
-                  QStringLiteral("KWM00207.EXE"));
+                  QStringLiteral("KWM00207"));
 }
 
 TEST_F(StandIn, NoExchangeFileOrAnEmptyListMeansNothingWasChosen) {
@@ -127,7 +127,7 @@ TEST_F(StandIn, ShowRecordReportsAMissingProgram) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("Kann die angegebene Datei nicht finden: ") + bin() +
-                  QStringLiteral("KWM00806.EXE"));
+                  QStringLiteral("KWM00806"));
 }
 
 }  // namespace

@@ -182,6 +182,21 @@ TEST_F(AutoCompleteControlTest, EnterAndF3LeaveTheListClosedAndEscapeClosesIt) {
     EXPECT_FALSE(list()->isVisible());
 }
 
+TEST_F(AutoCompleteControlTest, EnterTakesTheOnlyEntryShownAndLeavingNamesAnUnknownText) {
+    QStringList removed;
+    QObject::connect(control, &TAutoCompleteControl::unknownTextRemoved,
+                     [&removed](const QString& text) { removed << text; });
+    QTest::keyClicks(supplier, QStringLiteral("hamb"));
+    ASSERT_EQ(list()->model()->rowCount(), 1);
+    QTest::keyClick(supplier, Qt::Key_Return);
+    EXPECT_EQ(supplier->text(), QStringLiteral("L10001"));
+
+    supplier->clear();
+    QTest::keyClicks(supplier, QStringLiteral("L99999"));
+    next->setFocus();
+    EXPECT_EQ(removed, QStringList{QStringLiteral("L99999")});
+}
+
 TEST_F(AutoCompleteControlTest, KeysReachingTheOpenListGoToTheEdit) {
     QTest::keyClick(supplier, Qt::Key_Down);
     ASSERT_TRUE(list()->isVisible());

@@ -29,21 +29,26 @@ protected:
     }
 };
 
-TEST_F(InvoiceEditorSupplier, UnknownNumberIsRemovedOnLeavingWithTermsAndPaymentWay) {
+// An unknown number or an emptied field is no address found: the invoice keeps
+// its supplier with terms and payment way.
+TEST_F(InvoiceEditorSupplier, UnknownNumberIsNamedOnLeavingAndTheSupplierStays) {
     ASSERT_FALSE(data().paymentMemo->toPlainText().isEmpty());
-    TypeInto(data().supplier, QStringLiteral("99999"));
-    QTest::keyClick(data().supplier, Qt::Key_Tab);
+    for (const char* typed : {"L99999", ""}) {
+        ui.messages.clear();
+        TypeInto(data().supplier, QLatin1String(typed));
+        QTest::keyClick(data().supplier, Qt::Key_Tab);
 
-    EXPECT_TRUE(data().supplier->text().isEmpty());
-    EXPECT_TRUE(data().supplierText->text().isEmpty());
-    EXPECT_TRUE(invoice().lieferer.Key.isEmpty());
-    EXPECT_TRUE(invoice().lieferer.Value.isEmpty());
-    EXPECT_TRUE(invoice().zahlungsbedingungen.IsEmpty());
-    EXPECT_EQ(invoice().zahlungsweg.kind, 0);
-    EXPECT_EQ(data().terms->count(), 0);
-    EXPECT_TRUE(data().paymentMemo->toPlainText().isEmpty());
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(editor->IsModified());
+        EXPECT_EQ(messageTexts(),
+                  *typed ? QStringList{QStringLiteral("Adresse \"L99999\" nicht gefunden.")}
+                         : QStringList{});
+        EXPECT_EQ(data().supplier->text(), QStringLiteral("70001")) << typed;
+        EXPECT_EQ(data().supplierText->text(), QStringLiteral("Muster GmbH"));
+        EXPECT_EQ(invoice().lieferer.Key, QStringLiteral("70001"));
+        EXPECT_EQ(invoice().zahlungsbedingungen.Count(), 1);
+        EXPECT_EQ(invoice().zahlungsweg.kind, 3);
+        EXPECT_FALSE(data().paymentMemo->toPlainText().isEmpty());
+        EXPECT_FALSE(editor->IsModified());
+    }
 }
 
 TEST_F(InvoiceEditorSupplier, LeavingWithoutChangingTheNumberChangesNothing) {
@@ -110,14 +115,21 @@ TEST_F(InvoiceEditorSupplier, TermsFromTheAddressReplaceTheInvoiceTerms) {
 TEST_F(InvoiceEditorSupplier, F3TakesTheAddressChosenInTheAddressProgram) {
     const QString bin = folder.file(QStringLiteral("BIN/"));
     ASSERT_TRUE(QDir().mkpath(bin));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KWM_ADDRESS_STANDIN), bin + QStringLiteral("KWM00207")));
     SystemSettings()->BinDir = bin;
     SystemSettings()->WinTempDir = folder.file(QStringLiteral("TMP/"));
     ASSERT_TRUE(QDir().mkpath(SystemSettings()->WinTempDir));
+    press(data().documentNo, Qt::Key_F3);
+    EXPECT_EQ(invoice().lieferer.Key, QStringLiteral("70001")) << "no address program";
+    EXPECT_FALSE(editor->IsModified());
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_FALSE(messageTexts()[0].contains(QStringLiteral(".EXE")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KWM_ADDRESS_STANDIN), bin + QStringLiteral("KWM00207")));
 
+    ui.messages.clear();
     config.addrgrp = QStringLiteral("KUND");
     press(data().documentNo, Qt::Key_F3);
-    EXPECT_TRUE(invoice().lieferer.Key.isEmpty()) << "removed in every case";
+    EXPECT_EQ(invoice().lieferer.Key, QStringLiteral("70001")) << "a rejected address is not taken";
+    EXPECT_FALSE(editor->IsModified());
     EXPECT_EQ(messageTexts(),
               QStringList{QStringLiteral("Die Adresse \"L100\" entspricht nicht den "
                                          "Auswahlkriterien eines Lieferanten (Nummernkreis \"\", "

@@ -94,6 +94,9 @@ bool TAutoCompleteControl::editKeyPressed(int key) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (popup_->isVisible() && !popup_->currentIndex().isValid() && model_->rowCount() == 1)
+                popup_->setCurrentIndex(model_->index(0));
+            [[fallthrough]];
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             if (popup_->currentIndex().isValid()) choose(popup_->currentIndex().row());
@@ -144,8 +147,10 @@ void TAutoCompleteControl::takeSelectionOrRemoveUnknown() {
     const QModelIndex selected = popup_->currentIndex();  // none once the list is closed
     if (selected.isValid())
         choose(selected.row());
-    else if (!edit_->text().isEmpty() && !model_->containsNumber(edit_->text()))
+    else if (const QString text = edit_->text(); !text.isEmpty() && !model_->containsNumber(text)) {
         edit_->clear();
+        emit unknownTextRemoved(text);
+    }
     hidePopup();
 }
 

@@ -16,8 +16,8 @@ class AutoCompleteModel;
 // matching the text (see AutoCompleteModel); Up and Down move in it and put the
 // chosen number into the edit. When the edit loses the focus, the selected
 // entry's number is taken, or else a text that is no known number is removed;
-// the list closes. Only the user's typing and choosing change the text, never
-// the owner's setText.
+// the list closes. Enter while the list shows a single entry takes it. Only the user's typing and
+// choosing change the text, never the owner's setText.
 class TAutoCompleteControl : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +27,10 @@ public:
     void addEntry(const QString& number, const QString& displayText);
     bool containsNumber(const QString& number) const;
     QListView* popup() const { return popup_; }
+
+signals:
+    // A text that is no known number was removed on leaving the edit.
+    void unknownTextRemoved(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -144,6 +144,8 @@ void TInvoiceEditor::connectDataFields() {
     new FocusWatcher(
         tab.supplier, [this] { supplierEntered(); }, [this] { supplierLeft(); });
     supplierList_ = new TAutoCompleteControl(tab.supplier);
+    connect(supplierList_, &TAutoCompleteControl::unknownTextRemoved, this,
+            &TInvoiceEditor::unknownSupplierRemoved);
     connect(tab.selectSupplier, &QPushButton::clicked, this, &TInvoiceEditor::SelectSupplier);
 
     connect(tab.documentNo, &QLineEdit::textChanged, this, [this](const QString& text) {

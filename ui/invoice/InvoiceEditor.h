@@ -143,6 +143,7 @@ private:
     void loadSupplierEntries();
     void supplierEntered();
     void supplierLeft();
+    void unknownSupplierRemoved(const QString& number);
     void takeSupplierAddress(const TCustomerAddress& address);
     void clearPaymentWayAndTerms();
     void fillPaymentWays();

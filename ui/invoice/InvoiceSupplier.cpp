@@ -43,30 +43,32 @@ void TInvoiceEditor::loadSupplierEntries() {
 
 void TInvoiceEditor::supplierEntered() { supplierOnEntry_ = dataTab_->supplier->text(); }
 
-// Runs after the type-ahead list has taken its selection or removed an unknown number.
+// Runs after the type-ahead list has taken its selection or removed an unknown
+// number (which it names through unknownSupplierRemoved). Only an address found
+// replaces the supplier; otherwise the invoice keeps the one it has.
 void TInvoiceEditor::supplierLeft() {
     QLineEdit* edit = dataTab_->supplier;
     const QString number = edit->text();
     if (number == supplierOnEntry_) return;
-    supplierOnEntry_ = number;
-    if (!editable()) return;
-    clearPaymentWayAndTerms();
     TCustomerAddress* address = number.isEmpty() ? nullptr : addressPool_.Get(number, false);
-    if (address) {
-        item_->lieferer = {number, address->displaytxt};
-        dataTab_->supplierText->setText(address->displaytxt);
-        address->zahlungsbedingungen.CopyTo(item_->zahlungsbedingungen);
-        setDueDateFromTerms();
-        showTerms();
-    } else {
-        if (!number.isEmpty()) showAddressNotFound(number);
-        supplierAddress_ = nullptr;
-        item_->lieferer = {};
-        edit->clear();
-        supplierOnEntry_.clear();
-        dataTab_->supplierText->clear();
+    if (!editable() || !address) {
+        if (editable() && !number.isEmpty()) showAddressNotFound(number);
+        edit->setText(item_->lieferer.Key);
+        supplierOnEntry_ = item_->lieferer.Key;
+        return;
     }
+    supplierOnEntry_ = number;
+    clearPaymentWayAndTerms();
+    item_->lieferer = {number, address->displaytxt};
+    dataTab_->supplierText->setText(address->displaytxt);
+    address->zahlungsbedingungen.CopyTo(item_->zahlungsbedingungen);
+    setDueDateFromTerms();
+    showTerms();
     MarkModified();
+}
+
+void TInvoiceEditor::unknownSupplierRemoved(const QString& number) {
+    if (editable()) showAddressNotFound(number);
 }
 
 void TInvoiceEditor::clearPaymentWayAndTerms() {
@@ -85,14 +87,15 @@ void TInvoiceEditor::SelectSupplier() {
     std::unique_ptr<TCustomerAddress> address =
         system ? TKWM00207Helper::SelectAddress(system->BinDir, system->WinTempDir, arguments)
                : nullptr;
-    item_->lieferer = {};
+    // cancelled in the address program, or no program: the supplier stays
     QString rejection;
-    if (address && config_.SupplierAccepted(address->id, address->addrgrp, rejection))
+    if (address && config_.SupplierAccepted(address->id, address->addrgrp, rejection)) {
         takeSupplierAddress(*address);
-    else if (address)
+        ShowInvoice();
+        MarkModified();
+    } else if (address) {
         MessageDlg(rejection, TMsgDlgType::mtError, Buttons({mbOK}));
-    ShowInvoice();
-    MarkModified();
+    }
     setCurrentWidget(dataTab_);
     editOrder_->focusFirst();
 }
