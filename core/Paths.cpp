@@ -1,5 +1,6 @@
 #include "core/Paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -89,9 +90,16 @@ QString PrivateTempDir() {
     if (base.isEmpty()) base = QDir::tempPath();
     const QString dir =
         NormalizePath(base, true) + QStringLiteral("kwm-") + QString::number(getuid()) + kSep;
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mkdir(QFile::encodeName(NormalizePath(dir, false)).constData(), S_IRWXU);
     return dir;
+}
+
+bool IsPrivateFolder(const QString& folder) {
+    struct stat info {};
+    // Without the trailing "/", lstat looks at a link itself instead of its target.
+    if (lstat(QFile::encodeName(NormalizePath(folder, false)).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
 
 bool HasCmdSwitch(const QString& name, const QStringList& arguments) {

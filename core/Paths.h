@@ -25,8 +25,13 @@ QString ResolveCaseInsensitive(const QString& folder, const QString& name);
 QString FindProgram(const QString& binDir, const QString& exeName);
 // True when `name` is a plain file name that cannot leave its folder.
 bool IsPlainFileName(const QString& name);
-// A folder of the user's own (mode 0700) for exchange and job files.
+// The folder of the user's own for exchange and job files: "kwm-<uid>" in the
+// runtime folder (else the temporary folder), created with mode 0700 when
+// missing. An existing one is left as it is: ask IsPrivateFolder before use.
 QString PrivateTempDir();
+// True when `folder` is a folder itself (no link), owned by the process's user
+// and closed to the group and others.
+bool IsPrivateFolder(const QString& folder);
 
 bool HasCmdSwitch(const QString& name, const QStringList& arguments);
 // The argument after the switch; empty when the switch is last or missing.
