@@ -27,6 +27,13 @@ QString NormalizePath(const QString& path, bool withTrailingSeparator) {
     return result;
 }
 
+QString JoinPath(const QString& folder, const QString& relative) {
+    QString tail = NormalizePath(relative, false);
+    while (tail.startsWith(kSep)) tail.remove(0, 1);
+    if (folder.isEmpty()) return tail;
+    return NormalizePath(NormalizePath(folder, true) + tail, false);
+}
+
 bool EnsureDirectory(const QString& path) {
     if (path.isEmpty()) return false;
     return QDir().mkpath(NormalizePath(path, false));

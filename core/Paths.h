@@ -10,6 +10,9 @@ namespace kwm {
 
 // Turns "\" into "/" and adds (true) or removes (false) the trailing "/".
 QString NormalizePath(const QString& path, bool withTrailingSeparator);
+// `relative` below `folder` with exactly one "/" between them and no trailing
+// "/"; `relative` alone when `folder` is empty.
+QString JoinPath(const QString& folder, const QString& relative);
 // True when the folder exists or could be created with all missing parents.
 bool EnsureDirectory(const QString& path);
 // True when `path` ends with the folder (one or more path elements), compared

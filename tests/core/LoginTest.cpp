@@ -160,6 +160,46 @@ TEST(Login, MissingFolderKeysFailWithOneLinePerKey) {
         << ui.messages[0].text.toStdString();
 }
 
+struct BadFolderKey {
+    const char* name;
+    const char* line;      // in the complete "SYSDATA.INI"
+    const char* replaced;  // what takes its place
+    const char* expected;  // the line of the error box
+};
+
+const BadFolderKey kBadFolderKeys[] = {
+    {"empty journal folder", "Journale=[DATADIR]\\T1\\Journale",
+     "Journale=", "Der Ordner in \"Journale\" ist leer oder nicht absolut: \"\""},
+    {"relative journal folder", "Journale=[DATADIR]\\T1\\Journale", "Journale=T1\\Journale",
+     "Der Ordner in \"Journale\" ist leer oder nicht absolut: \"T1\\Journale\""},
+    {"relative general data folder", "A1=[DATADIR]\\T1\\ALLGEMEIN", "A1=..\\ALLGEMEIN",
+     "Der Ordner in \"A1\" ist leer oder nicht absolut: \"..\\ALLGEMEIN\""},
+    {"relative optional folder", "MwStNorm=", "Kommission=KOMMISSION\nMwStNorm=",
+     "Der Ordner in \"Kommission\" ist leer oder nicht absolut: \"KOMMISSION\""},
+};
+
+class FolderKeyRefusal : public ::testing::TestWithParam<BadFolderKey> {};
+
+TEST_P(FolderKeyRefusal, EndsTheLoginNamingTheKey) {
+    const BadFolderKey& c = GetParam();
+    TestInstallation installation;
+    QByteArray sysdata = TestInstallation::completeSysdata();
+    ASSERT_TRUE(sysdata.contains(c.line));
+    installation.write(QStringLiteral("DATA/T1/ETC/SYSDATA.INI"),
+                       sysdata.replace(c.line, c.replaced));
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+
+    EXPECT_FALSE(Login(QStringLiteral("T1"), QStringLiteral("anna")));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.expected) + QLatin1Char('\n')))
+        << ui.messages[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolderKeyRefusal, ::testing::ValuesIn(kBadFolderKeys),
+                         caseName<BadFolderKey>);
+
 TEST(InitSystem, RefusesAnExecutableOutsideBinAndCreatesTheTreeOtherwise) {
     RuntimeFolderScope runtime;
     TestInstallation installation;
