@@ -1,5 +1,7 @@
 #include "book/InvoiceBook.h"
 
+#include <QFileInfo>
+
 #include "address/AddressPool.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -8,6 +10,7 @@
 #include "core/Translate.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
+#include "journal/NumberRangeFile.h"
 
 namespace kwm {
 
@@ -24,12 +27,22 @@ InvoiceBook::InvoiceBook(std::unique_ptr<JournalStore> journal,
 
 InvoiceBook::~InvoiceBook() = default;
 
-std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir) {
+namespace {
+
+// A journal whose configuration or number ranges are there was set up before.
+JournalOpening openingOf(const TSystemEinstellungen& system, const QString& configFile) {
+    const bool configured =
+        QFileInfo::exists(configFile) || QFileInfo::exists(RangeFileName(system.JournalDir));
+    return configured ? JournalOpening::ExistingOnly : JournalOpening::CreateWhenMissing;
+}
+
+}  // namespace
+
+std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir, JournalOpening opening) {
     auto journal = std::make_unique<TERechnungsjournalDB>();
-    EnsureDirectory(journalDir);
     bool open = false;
     try {
-        open = journal->Open(journalDir);
+        open = journal->Open(journalDir, opening);
     } catch (const std::exception&) {  // the store stayed busy through every attempt (reported)
     }
     if (!open)
@@ -39,20 +52,22 @@ std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir) {
 }
 
 std::unique_ptr<JournalStore> InvoiceBook::OpenJournalView() const {
-    return OpenJournalStore(journal_->Folder());
+    return OpenJournalStore(journal_->Folder(), JournalOpening::ExistingOnly);
 }
 
 std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
     const TSystemEinstellungen& system = *SystemSettings();
     const QString journalDir = system.InvoiceJournalDir();
+    const QString configFile = journalDir + QStringLiteral("CONFIG.XML");
+    const JournalOpening opening = openingOf(system, configFile);
     auto config = std::make_unique<TERechnungsJConfig>();
-    config->LoadFromFile(journalDir + QStringLiteral("CONFIG.XML"));
+    config->LoadFromFile(configFile);
     auto addresses = std::make_unique<TCustomerAddressPool>(
         system.AddressDir,
         [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
     auto programIni = std::make_unique<IniFile>(
         ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
-    auto journal = OpenJournalStore(journalDir);
+    auto journal = OpenJournalStore(journalDir, opening);
     EnsureDirectory(journalDir + QStringLiteral("DOC"));
     return std::make_unique<InvoiceBook>(std::move(journal), std::move(config),
                                          std::move(addresses), std::move(programIni),

@@ -4,17 +4,19 @@
 #include <memory>
 
 #include "book/InvoiceCommands.h"
+#include "journal/JournalStore.h"
 
 namespace kwm {
 
 class IniFile;
-class JournalStore;
 class TCustomerAddressPool;
 class TERechnungsJConfig;
 
-// Opens (creating when missing) the journal in `journalDir`; one that cannot
-// be opened is reported and comes back closed.
-std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir);
+// Opens the journal in `journalDir`, creating it when missing unless
+// `opening` asks for an existing one; one that cannot be opened is reported
+// and comes back closed.
+std::unique_ptr<JournalStore> OpenJournalStore(
+    const QString& journalDir, JournalOpening opening = JournalOpening::CreateWhenMissing);
 
 // The invoice book of one run of the program: the tenant's journal, its
 // configuration, the address pool, the program's INI file of the user and
@@ -30,9 +32,10 @@ public:
     InvoiceBook& operator=(const InvoiceBook&) = delete;
 
     // The book of the logged-in user's tenant as the settings name it: opens
-    // (creating when missing) the journal in its folder and loads the journal
-    // configuration. A journal that cannot be opened is reported and leaves the
-    // book with a closed journal.
+    // the journal in its folder and loads the journal configuration. The
+    // journal is created when missing only while its configuration is missing
+    // too: a journal that was set up keeps its tables. A journal that cannot be
+    // opened is reported and leaves the book with a closed journal.
     static std::unique_ptr<InvoiceBook> OpenForLoggedInUser();
 
     JournalStore& Journal() const { return *journal_; }
@@ -42,8 +45,8 @@ public:
     const QString& User() const { return user_; }
     InvoiceCommands& Commands() { return commands_; }
     // The same journal once more, with a list position of its own (for a
-    // dialog that browses the journal beside the main list). Not open when it
-    // could not be opened (reported).
+    // dialog that browses the journal beside the main list); never created.
+    // Not open when it could not be opened (reported).
     std::unique_ptr<JournalStore> OpenJournalView() const;
 
 private:

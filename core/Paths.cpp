@@ -1,5 +1,6 @@
 #include "core/Paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -24,6 +25,13 @@ QString NormalizePath(const QString& path, bool withTrailingSeparator) {
     result = withoutTrailing(result);
     if (withTrailingSeparator && !result.endsWith(kSep)) result += kSep;
     return result;
+}
+
+QString JoinPath(const QString& folder, const QString& relative) {
+    QString tail = NormalizePath(relative, false);
+    while (tail.startsWith(kSep)) tail.remove(0, 1);
+    if (folder.isEmpty()) return tail;
+    return NormalizePath(NormalizePath(folder, true) + tail, false);
 }
 
 bool EnsureDirectory(const QString& path) {
@@ -89,9 +97,16 @@ QString PrivateTempDir() {
     if (base.isEmpty()) base = QDir::tempPath();
     const QString dir =
         NormalizePath(base, true) + QStringLiteral("kwm-") + QString::number(getuid()) + kSep;
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mkdir(QFile::encodeName(NormalizePath(dir, false)).constData(), S_IRWXU);
     return dir;
+}
+
+bool IsPrivateFolder(const QString& folder) {
+    struct stat info {};
+    // Without the trailing "/", lstat looks at a link itself instead of its target.
+    if (lstat(QFile::encodeName(NormalizePath(folder, false)).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
 
 bool HasCmdSwitch(const QString& name, const QStringList& arguments) {

@@ -10,6 +10,9 @@ namespace kwm {
 
 // Turns "\" into "/" and adds (true) or removes (false) the trailing "/".
 QString NormalizePath(const QString& path, bool withTrailingSeparator);
+// `relative` below `folder` with exactly one "/" between them and no trailing
+// "/"; `relative` alone when `folder` is empty.
+QString JoinPath(const QString& folder, const QString& relative);
 // True when the folder exists or could be created with all missing parents.
 bool EnsureDirectory(const QString& path);
 // True when `path` ends with the folder (one or more path elements), compared
@@ -25,8 +28,13 @@ QString ResolveCaseInsensitive(const QString& folder, const QString& name);
 QString FindProgram(const QString& binDir, const QString& exeName);
 // True when `name` is a plain file name that cannot leave its folder.
 bool IsPlainFileName(const QString& name);
-// A folder of the user's own (mode 0700) for exchange and job files.
+// The folder of the user's own for exchange and job files: "kwm-<uid>" in the
+// runtime folder (else the temporary folder), created with mode 0700 when
+// missing. An existing one is left as it is: ask IsPrivateFolder before use.
 QString PrivateTempDir();
+// True when `folder` is a folder itself (no link), owned by the process's user
+// and closed to the group and others.
+bool IsPrivateFolder(const QString& folder);
 
 bool HasCmdSwitch(const QString& name, const QStringList& arguments);
 // The argument after the switch; empty when the switch is last or missing.

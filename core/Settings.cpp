@@ -44,6 +44,20 @@ const FolderKey kFolderKeys[] = {
     {"Kommission", &TSystemEinstellungen::CommissionDir, false},
 };
 
+// The error line of a folder key, empty when it is sound: a required key must
+// be there, and every folder given must be absolute, so that nothing lands in
+// the file system's root or below whatever folder the program was started in.
+QString folderKeyError(const ProtectedIniReader& ini, const FolderKey& folder,
+                       const QString& expanded) {
+    const QString key = QString::fromLatin1(folder.key);
+    if (!ini.valueExists(kSystem, key))
+        return folder.required ? FormatText(Tr("Fehlerhafte Datei \"%s\""), {ini.fileName()})
+                               : QString();
+    if (expanded.isEmpty() ? !folder.required : expanded.startsWith(QLatin1Char('/'))) return {};
+    return FormatText(Tr("Der Ordner in \"%s\" ist leer oder nicht absolut: \"%s\""),
+                      {key, ini.readString(kSystem, key, QString())});
+}
+
 void readTextSetting(const ProtectedIniReader& ini, const QString& section, TTextSetting& text) {
     text.WidthMM = ini.readInteger(section, QStringLiteral("TextWidthMM"), text.WidthMM);
     text.Font = ini.readString(section, QStringLiteral("StdFont"), text.Font);
@@ -77,10 +91,9 @@ bool TSystemEinstellungen::IsAdministrator(const QString& userName) const {
 
 QString TSystemEinstellungen::ExpandDataDirPlaceholder(const QString& folder) const {
     static const QString placeholder = QStringLiteral("[DATADIR]");
-    QString value = folder;
-    if (value.startsWith(placeholder, Qt::CaseInsensitive))
-        value = NormalizePath(DataDir, false) + value.mid(placeholder.size());
-    return value.isEmpty() ? value : NormalizePath(value, false);
+    if (folder.startsWith(placeholder, Qt::CaseInsensitive))
+        return JoinPath(DataDir, folder.mid(placeholder.size()));
+    return folder.isEmpty() ? folder : NormalizePath(folder, false);
 }
 
 QString TSystemEinstellungen::InvoiceJournalDir() const {
@@ -90,10 +103,11 @@ QString TSystemEinstellungen::InvoiceJournalDir() const {
 void TSystemEinstellungen::LoadSystemSettings(const ProtectedIniReader& ini) {
     QStringList errors;
     for (const FolderKey& folder : kFolderKeys) {
-        const QString key = QString::fromLatin1(folder.key);
-        if (folder.required && !ini.valueExists(kSystem, key))
-            errors << FormatText(Tr("Fehlerhafte Datei \"%s\""), {ini.fileName()});
-        this->*folder.field = ExpandDataDirPlaceholder(ini.readString(kSystem, key, QString()));
+        QString& field = this->*folder.field;
+        field = ExpandDataDirPlaceholder(
+            ini.readString(kSystem, QString::fromLatin1(folder.key), QString()));
+        const QString error = folderKeyError(ini, folder, field);
+        if (!error.isEmpty()) errors << error;
     }
     const QString general = NormalizePath(GeneralDataDir, false);
     const QString journal = NormalizePath(JournalDir, false);

@@ -60,10 +60,11 @@ public:
     std::array<QString, 8> TemplateDirs;  // templates 102 to 109
 
     // Reads the tenant's settings (Algorithm of "SYSDATA.INI"): throws
-    // std::runtime_error listing one line per missing required folder key.
+    // std::runtime_error listing one line per folder key that is missing or
+    // empty (when required) or not absolute.
     void LoadSystemSettings(const ProtectedIniReader& ini);
-    // "[DATADIR]" replaced by DataDir without its trailing "/", "\" turned into "/",
-    // no trailing "/".
+    // A leading "[DATADIR]" stands for the folder DataDir ("[DATADIR]DEMO" and
+    // "[DATADIR]\DEMO" both name DEMO below it); "\" turned into "/", no trailing "/".
     QString ExpandDataDirPlaceholder(const QString& folder) const;
     // The journal tables' folder: JournalDir + "/ERECHNUNGEN/".
     QString InvoiceJournalDir() const;

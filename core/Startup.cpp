@@ -37,8 +37,16 @@ void deriveFolders(TSystemEinstellungen& s) {
     s.AllUsersDir = below(s.UsrDir, "ALLUSERS");
     s.HlpDir = below(s.RootDir, "HLP");
     s.RscDir = below(s.RootDir, "RSC");
-    const QString temp = PrivateTempDir();
-    s.WinTempDir = temp.isEmpty() ? s.TmpDir : NormalizePath(temp, true);
+}
+
+// Exchange files with the suite's programs and print jobs go to a folder no
+// other user can read or replace.
+bool takePrivateTempDir(TSystemEinstellungen& s) {
+    s.WinTempDir = PrivateTempDir();
+    if (IsPrivateFolder(s.WinTempDir)) return true;
+    return refuse(Tr("Der private temporaere Ordner \"%s\" ist kein eigener Ordner des "
+                     "Benutzers oder ist fuer andere zugaenglich."),
+                  {s.WinTempDir});
 }
 
 bool loginSteps(const QString& tenantName, const QString& rawUserName) {
@@ -103,6 +111,7 @@ bool InitSystem(TInitMode mode, const QString& executableFolder) {
                    s.RscDir);
     s.AdminUserName = application.readString(QStringLiteral("Login"), QStringLiteral("AdminName"),
                                              s.AdminUserName);
+    if (!takePrivateTempDir(s)) return false;
     for (const QString* folder :
          {&s.TmpDir, &s.LogDir, &s.DataDir, &s.UsrDir, &s.AllUsersDir, &s.HlpDir, &s.RscDir})
         ensureOrComplain(*folder);

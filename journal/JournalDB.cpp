@@ -1,6 +1,7 @@
 #include "journal/JournalDB.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/Formats.h"
 #include "core/Paths.h"
@@ -48,9 +49,20 @@ QString prefixUpperBound(const QString& prefix) {
     return bound;
 }
 
+QString databaseFileIn(const QString& directory) {
+    return ResolveCaseInsensitive(NormalizePath(directory, true), FolderDatabaseFile());
+}
+
+// An empty file holds no journal: the engine would quietly start a new one in it.
+bool holdsDatabase(const QString& directory) {
+    return QFileInfo(databaseFileIn(directory)).size() > 0;
+}
+
 }  // namespace
 
-bool TERechnungsjournalDB::Open(const QString& directory) {
+bool TERechnungsjournalDB::Open(const QString& directory, JournalOpening opening) {
+    if (opening == JournalOpening::ExistingOnly && !holdsDatabase(directory))
+        return refuseMissingDatabase(directory);
     if (OpenTables(false, directory, {}, false) != 0) return false;
     try {
         AlterTables();
@@ -66,6 +78,15 @@ bool TERechnungsjournalDB::Open(const QString& directory) {
     updateSearchFilter();
     cursor_->First();
     return true;
+}
+
+bool TERechnungsjournalDB::refuseMissingDatabase(const QString& directory) {
+    CloseTables();
+    DatabaseDir = NormalizePath(directory, true);
+    Protocol(plError, FormatText(Tr("Die Datenbank des Journals \"%s\" fehlt oder ist leer; ein "
+                                    "neues leeres Journal wird nicht angelegt."),
+                                 {databaseFileIn(directory)}));
+    return false;
 }
 
 // The engine's error as the store's one failure, with the protocol text of a

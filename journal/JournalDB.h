@@ -27,9 +27,10 @@ public:
     ~TERechnungsjournalDB() override;
     QString ClassName() const override { return QStringLiteral("TERechnungsjournalDB"); }
 
-    // Opens (creating when missing) and upgrades the journal in `directory`;
-    // false when that failed (reported).
-    bool Open(const QString& directory);
+    // Opens and upgrades the journal in `directory`, creating it when missing
+    // unless `opening` asks for an existing one; false when that failed
+    // (reported). A refused journal still names its folder in Folder().
+    bool Open(const QString& directory, JournalOpening opening = JournalOpening::CreateWhenMissing);
     void AlterTables() override;
 
     bool IsOpen() const override { return Database != nullptr; }
@@ -86,6 +87,7 @@ protected:
     void AssignTableName(int index) override;
 
 private:
+    bool refuseMissingDatabase(const QString& directory);
     std::int64_t rowIdOfNumber(const QString& number);
     [[noreturn]] void rethrow(const std::exception& error) const;
     QByteArray storedRevision(std::int64_t rowId);

@@ -47,6 +47,10 @@ private:
     TDateTime changedAt_;
 };
 
+// Whether opening a journal whose database is missing or empty makes a new
+// empty journal there, or refuses because the journal was set up before.
+enum class JournalOpening { CreateWhenMissing, ExistingOnly };
+
 // The journal's write lock while it is held; destroying it releases the lock.
 class JournalLock {
 public:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/Settings.h"
@@ -12,6 +15,32 @@ using namespace kwm;
 using namespace kwm::test;
 
 namespace {
+
+// The name of a table case as gtest takes it.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& param) {
+    std::string name = param.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+// The runtime folder of the process points into a test folder while it lives.
+class RuntimeFolderScope {
+public:
+    RuntimeFolderScope() : saved_(qgetenv("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    }
+    ~RuntimeFolderScope() { qputenv("XDG_RUNTIME_DIR", saved_); }
+    QString privateDir() const {
+        return folder.file(QStringLiteral("kwm-") + QString::number(getuid()));
+    }
+
+    TestFolder folder;
+
+private:
+    QByteArray saved_;
+};
 
 struct Refusal {
     const char* name;
@@ -60,13 +89,7 @@ TEST_P(LoginRefusal, ShowsItsErrorBoxAndFails) {
     EXPECT_EQ(ui.messages[0].buttons, Buttons({mbOK}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoginRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& param) {
-                             std::string name = param.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, LoginRefusal, ::testing::ValuesIn(kRefusals), caseName<Refusal>);
 
 TEST(Login, BlankUserNameEndsWithoutAnyMessage) {
     TestInstallation installation;
@@ -137,7 +160,48 @@ TEST(Login, MissingFolderKeysFailWithOneLinePerKey) {
         << ui.messages[0].text.toStdString();
 }
 
+struct BadFolderKey {
+    const char* name;
+    const char* line;      // in the complete "SYSDATA.INI"
+    const char* replaced;  // what takes its place
+    const char* expected;  // the line of the error box
+};
+
+const BadFolderKey kBadFolderKeys[] = {
+    {"empty journal folder", "Journale=[DATADIR]\\T1\\Journale",
+     "Journale=", "Der Ordner in \"Journale\" ist leer oder nicht absolut: \"\""},
+    {"relative journal folder", "Journale=[DATADIR]\\T1\\Journale", "Journale=T1\\Journale",
+     "Der Ordner in \"Journale\" ist leer oder nicht absolut: \"T1\\Journale\""},
+    {"relative general data folder", "A1=[DATADIR]\\T1\\ALLGEMEIN", "A1=..\\ALLGEMEIN",
+     "Der Ordner in \"A1\" ist leer oder nicht absolut: \"..\\ALLGEMEIN\""},
+    {"relative optional folder", "MwStNorm=", "Kommission=KOMMISSION\nMwStNorm=",
+     "Der Ordner in \"Kommission\" ist leer oder nicht absolut: \"KOMMISSION\""},
+};
+
+class FolderKeyRefusal : public ::testing::TestWithParam<BadFolderKey> {};
+
+TEST_P(FolderKeyRefusal, EndsTheLoginNamingTheKey) {
+    const BadFolderKey& c = GetParam();
+    TestInstallation installation;
+    QByteArray sysdata = TestInstallation::completeSysdata();
+    ASSERT_TRUE(sysdata.contains(c.line));
+    installation.write(QStringLiteral("DATA/T1/ETC/SYSDATA.INI"),
+                       sysdata.replace(c.line, c.replaced));
+    SettingsScope scope(installation);
+    RecordingUserInterface ui;
+
+    EXPECT_FALSE(Login(QStringLiteral("T1"), QStringLiteral("anna")));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.expected) + QLatin1Char('\n')))
+        << ui.messages[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolderKeyRefusal, ::testing::ValuesIn(kBadFolderKeys),
+                         caseName<BadFolderKey>);
+
 TEST(InitSystem, RefusesAnExecutableOutsideBinAndCreatesTheTreeOtherwise) {
+    RuntimeFolderScope runtime;
     TestInstallation installation;
     {
         ReleaseSettings();
@@ -153,7 +217,61 @@ TEST(InitSystem, RefusesAnExecutableOutsideBinAndCreatesTheTreeOtherwise) {
     for (const char* folder : {"ETC", "TMP/LOG", "DATA", "USR/ALLUSERS", "HLP", "RSC"})
         EXPECT_TRUE(QFileInfo(installation.path(QString::fromLatin1(folder))).isDir()) << folder;
     EXPECT_EQ(SystemSettings()->RootDir, installation.root());
+    EXPECT_EQ(SystemSettings()->WinTempDir, runtime.privateDir() + QLatin1Char('/'));
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(runtime.privateDir()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
+
+struct PlantedTempDir {
+    const char* name;
+    void (*plant)(const RuntimeFolderScope& runtime);
+};
+
+const PlantedTempDir kPlantedTempDirs[] = {
+    {"link to a folder of the user",
+     [](const RuntimeFolderScope& runtime) {
+         const QString target = runtime.folder.file(QStringLiteral("elsewhere"));
+         ASSERT_EQ(mkdir(QFile::encodeName(target).constData(), 0700), 0);
+         ASSERT_TRUE(QFile::link(target, runtime.privateDir()));
+     }},
+    {"folder open to the group and others",
+     [](const RuntimeFolderScope& runtime) {
+         ASSERT_EQ(mkdir(QFile::encodeName(runtime.privateDir()).constData(), 0700), 0);
+         ASSERT_EQ(chmod(QFile::encodeName(runtime.privateDir()).constData(), 0755), 0);
+     }},
+    {"folder of another user",
+     [](const RuntimeFolderScope& runtime) {
+         if (getuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+         ASSERT_EQ(mkdir(QFile::encodeName(runtime.privateDir()).constData(), 0700), 0);
+         ASSERT_EQ(chown(QFile::encodeName(runtime.privateDir()).constData(), 4242, 4242), 0);
+     }},
+};
+
+class PrivateTempDirRefusal : public ::testing::TestWithParam<PlantedTempDir> {};
+
+TEST_P(PrivateTempDirRefusal, EndsTheStartNamingTheFolder) {
+    RuntimeFolderScope runtime;
+    GetParam().plant(runtime);
+    if (IsSkipped() || HasFatalFailure()) return;
+    TestInstallation installation;
+    ReleaseSettings();
+    RecordingUserInterface ui;
+
+    EXPECT_FALSE(InitSystem(TInitMode::BinFolder, installation.binDir()));
+    ReleaseSettings();
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Der private temporaere Ordner \"%1/\" ist kein eigener "
+                             "Ordner des Benutzers oder ist fuer andere zugaenglich.")
+                  .arg(runtime.privateDir()));
+    EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateTempDirRefusal, ::testing::ValuesIn(kPlantedTempDirs),
+                         caseName<PlantedTempDir>);
 
 TEST(InitSystem, FoldersThatCannotBeCreatedAreReportedAndStartUpContinues) {
     TestInstallation installation;

@@ -27,25 +27,42 @@ TEST(SystemSettings, ConstructorHoldsTheDefaults) {
     EXPECT_EQ(s.VatDefault, 1);
 }
 
-TEST(SystemSettings, DataDirPlaceholderExpands) {
-    TSystemEinstellungen s;
-    s.DataDir = QStringLiteral("/opt/kwm/DATA/");
-    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("[DATADIR]\\Mandant1\\Journale")),
-              QStringLiteral("/opt/kwm/DATA/Mandant1/Journale"));
-    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("[datadir]\\X\\")),
-              QStringLiteral("/opt/kwm/DATA/X"));
-    EXPECT_EQ(s.ExpandDataDirPlaceholder(QStringLiteral("/srv/daten/")),
-              QStringLiteral("/srv/daten"));
-    EXPECT_EQ(s.ExpandDataDirPlaceholder(QString()), QString());
+struct Expansion {
+    const char* dataDir;
+    const char* folder;
+    const char* expanded;
+};
+
+const Expansion kExpansions[] = {
+    {"/opt/kwm/DATA/", "[DATADIR]\\Mandant1\\Journale", "/opt/kwm/DATA/Mandant1/Journale"},
+    {"/opt/kwm/DATA/", "[datadir]\\X\\", "/opt/kwm/DATA/X"},
+    {"/opt/kwm/DATA/", "[DATADIR]DEMO", "/opt/kwm/DATA/DEMO"},
+    {"/opt/kwm/DATA", "[DATADIR]DEMO", "/opt/kwm/DATA/DEMO"},
+    {"/opt/kwm/DATA/", "[DATADIR]\\\\DEMO", "/opt/kwm/DATA/DEMO"},
+    {"/opt/kwm/DATA/", "[DATADIR]", "/opt/kwm/DATA"},
+    {"/", "[DATADIR]DEMO", "/DEMO"},
+    {"", "[DATADIR]\\DEMO", "DEMO"},  // stays relative and is refused as such
+    {"/opt/kwm/DATA/", "/srv/daten/", "/srv/daten"},
+    {"/opt/kwm/DATA/", "", ""},
+};
+
+TEST(SystemSettings, DataDirPlaceholderIsJoinedAsAFolder) {
+    for (const Expansion& c : kExpansions) {
+        TSystemEinstellungen s;
+        s.DataDir = QString::fromLatin1(c.dataDir);
+        EXPECT_EQ(s.ExpandDataDirPlaceholder(QString::fromLatin1(c.folder)),
+                  QString::fromLatin1(c.expanded))
+            << c.dataDir << " + " << c.folder;
+    }
 }
 
 TEST(SystemSettings, GarbageNumbersAndBooleansKeepTheirDefaults) {
     TestFolder folder;
     const QString file =
         folder.write(QStringLiteral("SYSDATA.INI"),
-                     "[System]\nA1=a\nJournale=b\nKleinrechnungen=c\nAngebote=d\n"
-                     "Wartung=e\nBestellwesen=f\nLager=g\nLeistungsdatei=h\n"
-                     "Kataloge=i\nAuftraege=j\nBriefe=k\n"
+                     "[System]\nA1=/a\nJournale=/b\nKleinrechnungen=/c\nAngebote=/d\n"
+                     "Wartung=/e\nBestellwesen=/f\nLager=/g\nLeistungsdatei=/h\n"
+                     "Kataloge=/i\nAuftraege=/j\nBriefe=/k\n"
                      "MwStNorm=neunzehn\nMwStRed=7,5\nFullCurrency=vielleicht\n"
                      "MwStDefault=x\nRoundCurrencyEnabled=1\n[StdTxt]\nTextWidthMM=??\n");
     TSystemEinstellungen s;
@@ -56,7 +73,7 @@ TEST(SystemSettings, GarbageNumbersAndBooleansKeepTheirDefaults) {
     EXPECT_TRUE(s.RoundCurrencyEnabled);
     EXPECT_EQ(s.VatDefault, 1);
     EXPECT_EQ(s.StandardText.WidthMM, 80);
-    EXPECT_EQ(s.JournalDir, QStringLiteral("b"));
+    EXPECT_EQ(s.JournalDir, QStringLiteral("/b"));
 }
 
 TEST(UserSettings, TenantBarringIgnoresCaseAndNeverBarsAnEmptyName) {

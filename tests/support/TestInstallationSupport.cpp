@@ -20,8 +20,8 @@ QByteArray TestInstallation::completeSysdata() {
     return "[System]\n"
            "A1=[DATADIR]\\T1\\ALLGEMEIN\n"
            "Journale=[DATADIR]\\T1\\Journale\n"
-           "Kleinrechnungen=x\nAngebote=x\nWartung=x\nBestellwesen=x\nLager=x\n"
-           "Leistungsdatei=x\nKataloge=x\nAuftraege=x\nBriefe=x\n"
+           "Kleinrechnungen=/x\nAngebote=/x\nWartung=/x\nBestellwesen=/x\nLager=/x\n"
+           "Leistungsdatei=/x\nKataloge=/x\nAuftraege=/x\nBriefe=/x\n"
            "MwStNorm=19\nMwStRed=7\nHKurz=EUR\n";
 }
 
