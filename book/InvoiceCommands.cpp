@@ -16,8 +16,9 @@ namespace kwm {
 namespace {
 
 constexpr auto mtError = TMsgDlgType::mtError;
-const char* const kNotSaved = "Konnte Rechnung \"%s\" nicht speichern.";
-const char* const kNotLocked = "Konnte Datenbank fuer exklusiven Zugriff nicht sperren.";
+const char* const kNotSaved = QT_TR_NOOP("Konnte Rechnung \"%s\" nicht speichern.");
+const char* const kNotLocked =
+    QT_TR_NOOP("Konnte Datenbank fuer exklusiven Zugriff nicht sperren.");
 
 QString text(const char* format, const QString& number) { return FormatText(Tr(format), {number}); }
 
@@ -102,8 +103,8 @@ BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupp
                     text("Der Rechnung \"%s\" ist kein MwSt-Betrag zugeordnet.", invoice.rnr));
     LockedRun run(journal_, user_);
     if (!run.Held()) {
-        run.Refuse({invoice.rnr}, {nullptr, "Die Rechnung \"%s\" wurde nicht gespeichert."},
-                   result);
+        run.Refuse({invoice.rnr},
+                   {nullptr, QT_TR_NOOP("Die Rechnung \"%s\" wurde nicht gespeichert.")}, result);
         return result;
     }
     if (invoice.vdatum == 0) invoice.vdatum = invoice.rdatum;
@@ -123,7 +124,8 @@ BookResult InvoiceCommands::Create(const QString& number, TDateTime invoiceDate)
     BookResult result;
     LockedRun run(journal_, user_);
     if (!run.Held()) {
-        run.Refuse({number}, {nullptr, "Die Rechnung \"%s\" wurde nicht gespeichert."}, result);
+        run.Refuse({number}, {nullptr, QT_TR_NOOP("Die Rechnung \"%s\" wurde nicht gespeichert.")},
+                   result);
         return result;
     }
     try {
@@ -153,7 +155,7 @@ BookResult InvoiceCommands::Create(const QString& number, TDateTime invoiceDate)
 BookResult InvoiceCommands::Delete(const QString& number) {
     BookResult result;
     const QString wanted = number.trimmed();
-    const char* notDeleted = "Die Rechnung \"%s\" konnte nicht geloescht werden.";
+    const char* notDeleted = QT_TR_NOOP("Die Rechnung \"%s\" konnte nicht geloescht werden.");
     LockedRun run(journal_, user_);
     if (!run.Held()) {
         run.Refuse({wanted}, {nullptr, notDeleted}, result);

@@ -869,5 +869,37 @@ Changed on %s by %s.</translation>
         <source>Suchindex des Rechnungsjournals nicht angelegt: </source>
         <translation>Search index of the invoice journal not created: </translation>
     </message>
+    <message>
+        <source>Der Ordner in &quot;%s&quot; ist leer oder nicht absolut: &quot;%s&quot;</source>
+        <translation>The folder in &quot;%s&quot; is empty or not absolute: &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Der private temporaere Ordner &quot;%s&quot; ist kein eigener Ordner des Benutzers oder ist fuer andere zugaenglich.</source>
+        <translation>The private temporary folder &quot;%s&quot; is not a folder of the user&apos;s own or is open to others.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank des Journals &quot;%s&quot; fehlt oder ist leer; ein neues leeres Journal wird nicht angelegt.</source>
+        <translation>The database of the journal &quot;%s&quot; is missing or empty; no new empty journal is created.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; wurde inzwischen von %s am %s geaendert. Ihre Aenderungen wurden nicht gespeichert.</source>
+        <translation>The invoice &quot;%s&quot; was changed by %s on %s in the meantime. Your changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Das Eingangsrechnungsbuch konnte nicht geoeffnet werden.</source>
+        <translation>The incoming invoice book could not be opened.</translation>
+    </message>
+    <message>
+        <source>Soll die gespeicherte Fassung der Rechnung &quot;%s&quot; geladen werden? Ihre Aenderungen gehen dabei verloren.</source>
+        <translation>Load the stored version of the invoice &quot;%s&quot;? Your changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Die Aenderungen an der Rechnung &quot;%s&quot; wurden nicht gespeichert. Sollen sie verworfen werden?</source>
+        <translation>The changes to the invoice &quot;%s&quot; were not saved. Discard them?</translation>
+    </message>
+    <message>
+        <source>Das Installationsverzeichnis ist leer.</source>
+        <translation>The installation folder is empty.</translation>
+    </message>
 </context>
 </TS>
