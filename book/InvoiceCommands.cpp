@@ -224,6 +224,14 @@ BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payment
         run.Refuse(numbers, {kNotLocked, kNotSaved}, result);
         return result;
     }
+    std::unique_ptr<JournalBatch> batch;
+    try {
+        batch = journal_.BeginBatch();
+    } catch (const EJournalStoreError& error) {
+        for (const QString& number : numbers) result.Add(number, InvoiceOutcome::Failed);
+        result.Tell(mtError, Tr(kNotLocked), error.Text());
+        return result;
+    }
     for (const auto& payment : payments) {
         TERechnungsjournalItem invoice;
         invoice.rnr = payment->rnr;
@@ -243,7 +251,21 @@ BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payment
         invoice.StampChange(user_);
         saveOne(invoice, result, InvoiceOutcome::Stored);
     }
+    commitBatch(*batch, result);
     return result;
+}
+
+// The payments of a run are stored by one commit; when that fails, none is.
+void InvoiceCommands::commitBatch(JournalBatch& batch, BookResult& result) {
+    try {
+        batch.Commit();
+    } catch (const EJournalStoreError& error) {
+        for (InvoiceResult& invoice : result.invoices) {
+            if (invoice.outcome != InvoiceOutcome::Stored) continue;
+            invoice.outcome = InvoiceOutcome::Failed;
+            result.Tell(mtError, text(kNotSaved, invoice.number), error.Text());
+        }
+    }
 }
 
 }  // namespace kwm

@@ -7,6 +7,7 @@
 
 namespace kwm {
 
+class JournalBatch;
 class JournalStore;
 class TERechnungsjournalItem;
 class TERechnungsjournalItemObjectList;
@@ -42,6 +43,7 @@ public:
 
 private:
     void saveOne(TERechnungsjournalItem& invoice, BookResult& result, InvoiceOutcome done);
+    void commitBatch(JournalBatch& batch, BookResult& result);
 
     JournalStore& journal_;
     const QString& user_;

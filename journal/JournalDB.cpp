@@ -302,6 +302,47 @@ bool TERechnungsjournalDB::SupplierDocNoTaken(const QString& documentNumber,
     }
 }
 
+namespace {
+
+class SqliteJournalBatch : public JournalBatch {
+public:
+    SqliteJournalBatch(const TERechnungsjournalDB& journal, SqliteDatabase& database)
+        : journal_(journal), transaction_(database) {}
+    void Commit() override {
+        try {
+            transaction_.commit();
+        } catch (const SqliteError& error) {
+            throw EJournalStoreError(journal_.DBErrorText(error), error.what());
+        }
+    }
+
+private:
+    const TERechnungsjournalDB& journal_;
+    SqliteTransaction transaction_;
+};
+
+}  // namespace
+
+std::unique_ptr<JournalBatch> TERechnungsjournalDB::BeginBatch() {
+    try {
+        return std::make_unique<SqliteJournalBatch>(*this, *Database);
+    } catch (const std::exception& error) {
+        rethrow(error);
+    }
+}
+
+int TERechnungsjournalDB::CountSupplierDocNo(const QString& supplier,
+                                             const QString& documentNumber) {
+    try {
+        auto count = Database->prepare(QStringLiteral(
+            "SELECT COUNT(*) FROM ERGJOURNAL WHERE FREMDBELEGNR = ? AND ADRLIEFERER = ?"));
+        count.bind(1, documentNumber.trimmed()).bind(2, supplier);
+        return count.step() ? static_cast<int>(count.columnInt64(0)) : 0;
+    } catch (const std::exception& error) {
+        rethrow(error);
+    }
+}
+
 void TERechnungsjournalDB::GoToSupplierDocNo(const QString& documentNumber) {
     const QString wanted = WideUpperCase(documentNumber);
     if (cursor_->HasRow() && cursor_->Value(QStringLiteral("FREMDBELEGNR")).toString() == wanted)

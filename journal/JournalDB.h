@@ -38,6 +38,7 @@ public:
     QString DocumentDir(const QString& number) const override;
     std::unique_ptr<JournalLock> Lock(const QString& userName) override;
     void Refresh() override { RefreshTables(); }
+    std::unique_ptr<JournalBatch> BeginBatch() override;
 
     void Save(TERechnungsjournalItem& item) override;
     bool Load(TERechnungsjournalItem& item) override;
@@ -46,6 +47,7 @@ public:
     QString LastNumberWithPrefix(const QString& prefix) override;
     bool SupplierDocNoTaken(const QString& documentNumber, const QString& ownNumber,
                             QString& message) override;
+    int CountSupplierDocNo(const QString& supplier, const QString& documentNumber) override;
     void LoadOpenInvoices(TERechnungsjournalItemObjectList& list, const QString& supplier,
                           TDateTime fromDate, TDateTime toDate, int mode) override;
     std::vector<TSplitbuchung> LoadSplits(const QString& number) override;

@@ -57,6 +57,15 @@ public:
     virtual ~JournalLock() = default;
 };
 
+// Writes made while it is open are stored together by Commit(), in one durable
+// step; each save inside stays atomic on its own. Destroying it without
+// Commit() drops them all.
+class JournalBatch {
+public:
+    virtual ~JournalBatch() = default;
+    virtual void Commit() = 0;
+};
+
 // The tenant's incoming-invoice journal as the invoice book and its windows
 // use it, whatever engine keeps it. Every operation that reads or writes
 // stored invoices throws EJournalStoreError when the engine fails and reports
@@ -82,6 +91,8 @@ public:
     virtual std::unique_ptr<JournalLock> Lock(const QString& userName) = 0;
     // Reads what other processes stored since the last read.
     virtual void Refresh() = 0;
+    // Many saves under one lock as one durable write (a payment run).
+    virtual std::unique_ptr<JournalBatch> BeginBatch() = 0;
 
     // Writes the invoice in one transaction (nothing of it when that fails);
     // upper-cases the item's `rnr`. Throws EJournalConflict, writing nothing,
@@ -98,6 +109,8 @@ public:
     // then names it.
     virtual bool SupplierDocNoTaken(const QString& documentNumber, const QString& ownNumber,
                                     QString& message) = 0;
+    // How many invoices of the supplier carry the document number.
+    virtual int CountSupplierDocNo(const QString& supplier, const QString& documentNumber) = 0;
     // The invoices with an open amount; mode 0 without a date limit, 1 due by
     // `toDate`, 2 dated by `toDate`.
     virtual void LoadOpenInvoices(TERechnungsjournalItemObjectList& list, const QString& supplier,

@@ -901,5 +901,57 @@ Changed on %s by %s.</translation>
         <source>Das Installationsverzeichnis ist leer.</source>
         <translation>The installation folder is empty.</translation>
     </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht geschrieben werden.</source>
+        <translation>The file &quot;%s&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Ausfuehrungsdatum kann fruehestens morgen sein.</source>
+        <translation>The execution date can be tomorrow at the earliest.</translation>
+    </message>
+    <message>
+        <source>Das Ausfuehrungsdatum darf hoechstens 15 Tage ueber dem Erstellungsdatum liegen.</source>
+        <translation>The execution date may be at most 15 days after the creation date.</translation>
+    </message>
+    <message>
+        <source>Glaeubiger-ID fehlt.</source>
+        <translation>Creditor ID is missing.</translation>
+    </message>
+    <message>
+        <source>IBAN-Nummer ist nicht gueltig.</source>
+        <translation>IBAN is not valid.</translation>
+    </message>
+    <message>
+        <source>Das Land &quot;%s&quot; wird nicht unterstuetzt.</source>
+        <translation>The country &quot;%s&quot; is not supported.</translation>
+    </message>
+    <message>
+        <source>Buchung %d enthaelt keinen Verwendungszweck.</source>
+        <translation>Entry %d has no remittance text.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Buchungssaetze zum Exportieren da.</source>
+        <translation>There are no entries to export.</translation>
+    </message>
+    <message>
+        <source>Ueberweisung wird nicht generiert.</source>
+        <translation>No transfer is generated.</translation>
+    </message>
+    <message>
+        <source>Keine Bankverbindung zur Adresse &quot;%s&quot; hinterlegt.</source>
+        <translation>No bank account stored for the address &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Ueberweisungsbetrag ist &lt;= 0.</source>
+        <translation>The transfer amount is &lt;= 0.</translation>
+    </message>
+    <message>
+        <source>Entfernen Sie entsprechende Gutschriften aus der Zahlungsliste.</source>
+        <translation>Remove the corresponding credit notes from the payment list.</translation>
+    </message>
 </context>
 </TS>

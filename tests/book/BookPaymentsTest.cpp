@@ -80,3 +80,28 @@ TEST_F(BookPayments, WithoutTheLockNoPaymentIsBooked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run is one durable write; an invoice the store refuses is told by number
+// and the others of the run are booked all the same.
+TEST_F(BookPayments, AnInvoiceTheStoreRefusesLeavesTheOthersOfTheRunBooked) {
+    for (const char* number : {"RE-1", "RE-2", "RE-3"}) {
+        storeOpenInvoice(number);
+        pay(number, 11900);
+    }
+    failWritesOf("RE-2");
+
+    const BookResult result = commands().BookPayments(payments);
+
+    EXPECT_EQ(result.OutcomeOf(QStringLiteral("RE-1")), InvoiceOutcome::Stored);
+    EXPECT_EQ(result.OutcomeOf(QStringLiteral("RE-2")), InvoiceOutcome::Failed);
+    EXPECT_EQ(result.OutcomeOf(QStringLiteral("RE-3")), InvoiceOutcome::Stored);
+    EXPECT_EQ(texts(result),
+              QStringList{QStringLiteral("Konnte Rechnung \"RE-2\" nicht speichern.")});
+    EXPECT_EQ(stored("RE-1")->rgoffen, Currency());
+    EXPECT_EQ(stored("RE-2")->rgoffen, Currency::fromCents(11900));
+    EXPECT_EQ(stored("RE-3")->rgoffen, Currency());
+}
+
+}  // namespace
