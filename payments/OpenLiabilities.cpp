@@ -10,21 +10,21 @@
 namespace kwm {
 
 std::optional<OpenLiabilitySearch::Refusal> OpenLiabilitySearch::Validate() const {
-    const auto refuse = [](const char* text, Field field) {
-        return std::optional<Refusal>(Refusal{Tr(text), field});
+    const auto refuse = [](const QString& text, Field field) {
+        return std::optional<Refusal>(Refusal{text, field});
     };
     if (fromInvoiceDateSet && fromInvoiceDate == 0)
-        return refuse("Geben Sie ein Rechnungsdatum an!", Field::FromInvoiceDate);
+        return refuse(Tr("Geben Sie ein Rechnungsdatum an!"), Field::FromInvoiceDate);
     if (range == Range::ToInvoiceDate) {
         if (toInvoiceDate == 0)
-            return refuse("Geben Sie ein Rechnungsdatum an!", Field::ToInvoiceDate);
+            return refuse(Tr("Geben Sie ein Rechnungsdatum an!"), Field::ToInvoiceDate);
         if (fromInvoiceDateSet && DateOnly(fromInvoiceDate) > DateOnly(toInvoiceDate))
-            return refuse("Geben Sie ein groesseres Rechnungsdatum an!", Field::ToInvoiceDate);
+            return refuse(Tr("Geben Sie ein groesseres Rechnungsdatum an!"), Field::ToInvoiceDate);
     }
     if (range == Range::ToDueDate) {
-        if (dueDate == 0) return refuse("Geben Sie ein Faelligkeitsdatum an!", Field::DueDate);
+        if (dueDate == 0) return refuse(Tr("Geben Sie ein Faelligkeitsdatum an!"), Field::DueDate);
         if (fromInvoiceDateSet && DateOnly(fromInvoiceDate) > DateOnly(dueDate))
-            return refuse("Geben Sie ein groesseres Faelligkeitsdatum an!", Field::DueDate);
+            return refuse(Tr("Geben Sie ein groesseres Faelligkeitsdatum an!"), Field::DueDate);
     }
     return std::nullopt;
 }
@@ -100,9 +100,8 @@ void OpenLiabilities::sort() {
                 return std::tuple(invoice.rnr, QString(), 0.0);
         }
     };
-    std::stable_sort(rows_.begin(), rows_.end(), [&key](const auto& a, const auto& b) {
-        return key(a) < key(b);
-    });
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [&key](const auto& a, const auto& b) { return key(a) < key(b); });
 }
 
 Currency OpenLiabilities::SumOpen() const {

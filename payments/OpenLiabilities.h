@@ -57,7 +57,7 @@ std::optional<DiscountOffer> ApplyingDiscount(const TERechnungsjournalItem& invo
 struct OpenLiability {
     std::unique_ptr<TERechnungsjournalItem> invoice;
     std::optional<DiscountOffer> discount;
-    bool late = false;  // due after the search date, kept for its discount
+    bool late = false;       // due after the search date, kept for its discount
     bool duplicate = false;  // its supplier used the document number on another invoice too
 
     Currency Payable() const { return discount ? discount->payable : invoice->rgoffen; }

@@ -104,9 +104,11 @@ std::optional<QString> ValidateSepaSettings(const SepaExportSettings& settings, 
     const TDateTime day = DateOnly(settings.executionDate);
     if (day <= DateOnly(today)) return Tr("Das Ausfuehrungsdatum kann fruehestens morgen sein.");
     if (day > DateOnly(today) + kMaxDaysAhead)
-        return Tr("Das Ausfuehrungsdatum darf hoechstens 15 Tage ueber dem Erstellungsdatum "
-                  "liegen.");
-    if (!creditTransfer && settings.creditorId.trimmed().isEmpty()) return Tr("Glaeubiger-ID fehlt.");
+        return Tr(
+            "Das Ausfuehrungsdatum darf hoechstens 15 Tage ueber dem Erstellungsdatum "
+            "liegen.");
+    if (!creditTransfer && settings.creditorId.trimmed().isEmpty())
+        return Tr("Glaeubiger-ID fehlt.");
     if (settings.outputDir.isEmpty() || !QFileInfo(settings.outputDir).isDir())
         return FormatText(Tr("Verzeichnis \"%s\" nicht gefunden."), {settings.outputDir});
     if (!CheckIBAN(settings.iban))
@@ -154,8 +156,8 @@ SepaExportResult ExportSepaFile(const TSEPAExportItemObjectList& lines,
     try {
         const std::optional<QString> document = writer.CreateDocument(
             creditTransfer ? skCreditTransfer : skDirectDebitCOR1, format.newerVersion);
-        const QString error = saveAtomically(file, (document.value_or(QString()) +
-                                                    QStringLiteral("\r\n")).toUtf8());
+        const QString error =
+            saveAtomically(file, (document.value_or(QString()) + QStringLiteral("\r\n")).toUtf8());
         return {file, error};
     } catch (const ESEPAError& error) {
         return {file, QString::fromUtf8(error.what())};

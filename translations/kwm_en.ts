@@ -953,5 +953,21 @@ Changed on %s by %s.</translation>
         <source>Entfernen Sie entsprechende Gutschriften aus der Zahlungsliste.</source>
         <translation>Remove the corresponding credit notes from the payment list.</translation>
     </message>
+    <message>
+        <source>Geben Sie ein Rechnungsdatum an!</source>
+        <translation>Enter an invoice date!</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein groesseres Rechnungsdatum an!</source>
+        <translation>Enter a later invoice date!</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein Faelligkeitsdatum an!</source>
+        <translation>Enter a due date!</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein groesseres Faelligkeitsdatum an!</source>
+        <translation>Enter a later due date!</translation>
+    </message>
 </context>
 </TS>

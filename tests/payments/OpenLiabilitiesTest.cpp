@@ -53,9 +53,9 @@ class OpenLiabilitiesTest : public PaymentRunFixture {
 protected:
     OpenLiabilitiesTest() {
         // searched on 5 April 2024
-        addInvoice("A", "L1", 11900, On(2024, 3, 1));   // due 31.3., discount until 11.3.
-        addInvoice("B", "L2", 23800, On(2024, 4, 1));   // due 1.5., discount until 11.4.
-        addInvoice("C", "L1", 5950, On(2024, 3, 20));   // due 19.4., discount until 30.3.
+        addInvoice("A", "L1", 11900, On(2024, 3, 1));  // due 31.3., discount until 11.3.
+        addInvoice("B", "L2", 23800, On(2024, 4, 1));  // due 1.5., discount until 11.4.
+        addInvoice("C", "L1", 5950, On(2024, 3, 20));  // due 19.4., discount until 30.3.
         TERechnungsjournalItem& paid = addInvoice("D", "L2", 1000, On(2024, 3, 1));
         AddPayment(paid, paid.rgbrutto);
         journal.Save(paid);

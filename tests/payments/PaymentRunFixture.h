@@ -33,9 +33,10 @@ protected:
                      const char* iban = "DE02120300000000202051") {
         const QString way = QLatin1String(iban) == QLatin1String("0")
                                 ? QString()
-                                : QStringLiteral("<pwl>\r\n<pw payway=\"3\" comm=\"Konto %1\" "
-                                                 "inst=\"Bank\" iban=\"%2\" bic=\"BYLADEM1001\"/>"
-                                                 "\r\n</pwl>\r\n")
+                                : QStringLiteral(
+                                      "<pwl>\r\n<pw payway=\"3\" comm=\"Konto %1\" "
+                                      "inst=\"Bank\" iban=\"%2\" bic=\"BYLADEM1001\"/>"
+                                      "\r\n</pwl>\r\n")
                                       .arg(QLatin1String(id), QLatin1String(iban));
         auto insert = addressTable.Database->prepare(QStringLiteral(
             "INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, CHANGED, IDFORWARD, XMLDATA) "

@@ -27,8 +27,9 @@ protected:
     static QStringList describe(const SepaExportLines& result) {
         QStringList lines;
         for (const auto& line : result.lines)
-            lines << QStringLiteral("%1|%2|%3|%4").arg(line->key, line->accountHolder,
-                                                      FormatAmount(line->amount), line->purpose);
+            lines << QStringLiteral("%1|%2|%3|%4")
+                         .arg(line->key, line->accountHolder, FormatAmount(line->amount),
+                              line->purpose);
         return lines;
     }
 
@@ -45,14 +46,13 @@ TEST_F(SepaExportLinesTest, PaymentsToOneSupplierBecomeOneTransferWhenTheUserSay
     pay("RE-4", "L1", 0, "A-3");  // nothing to pay
     pay("RE-5", "L1", 100, "");
 
-    EXPECT_EQ(describe(build(true)),
-              QStringList({"L1|Konto L1|151,00|Kndnr 4711 Rg  A-1 A-2",
-                           "L2|Konto L2|25,00|Rg  B-1"}));
+    EXPECT_EQ(describe(build(true)), QStringList({"L1|Konto L1|151,00|Kndnr 4711 Rg  A-1 A-2",
+                                                  "L2|Konto L2|25,00|Rg  B-1"}));
     EXPECT_EQ(questions, 1) << "asked once per export";
-    EXPECT_EQ(describe(build(false)),
-              QStringList({"L1|Konto L1|100,00|Kndnr 4711 Rg  A-1", "L2|Konto L2|25,00|Rg  B-1",
-                           "L1|Konto L1|50,00|Kndnr 4711 Rg  A-2",
-                           "L1|Konto L1|1,00|Kndnr 4711 Rg "}));
+    EXPECT_EQ(
+        describe(build(false)),
+        QStringList({"L1|Konto L1|100,00|Kndnr 4711 Rg  A-1", "L2|Konto L2|25,00|Rg  B-1",
+                     "L1|Konto L1|50,00|Kndnr 4711 Rg  A-2", "L1|Konto L1|1,00|Kndnr 4711 Rg "}));
 }
 
 TEST_F(SepaExportLinesTest, EachProblemStopsTheExportNamingTheEntry) {

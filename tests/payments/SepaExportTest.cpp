@@ -54,8 +54,9 @@ TEST_F(SepaExportTest, TheSettingsPageRefusesInItsOrder) {
     };
     const Case cases[] = {
         {0, "", "", "Das Ausfuehrungsdatum kann fruehestens morgen sein."},
-        {16, "", "", "Das Ausfuehrungsdatum darf hoechstens 15 Tage ueber dem Erstellungsdatum "
-                     "liegen."},
+        {16, "", "",
+         "Das Ausfuehrungsdatum darf hoechstens 15 Tage ueber dem Erstellungsdatum "
+         "liegen."},
         {15, "/nicht/da", "", "Verzeichnis \"/nicht/da\" nicht gefunden."},
         {1, nullptr, "DE02120300000000202052",
          "IBAN-Nummer ist nicht gueltig. DE02120300000000202052"},
@@ -103,9 +104,9 @@ TEST_F(SepaExportTest, TheDefaultFormatIsTheOneGermanBanksTakeAndTheFileValidate
     ASSERT_FALSE(xmllint.isEmpty());
     for (const char* schema : {"pain.001.001.09.xsd", "pain.001.001.09_GBIC_5.xsd"}) {
         QProcess lint;
-        lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                             SharedFile(QStringLiteral("sepa-xsd/") + QLatin1String(schema)),
-                             result.file});
+        lint.start(xmllint,
+                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                    SharedFile(QStringLiteral("sepa-xsd/") + QLatin1String(schema)), result.file});
         ASSERT_TRUE(lint.waitForFinished(60000));
         EXPECT_EQ(lint.exitCode(), 0) << schema << lint.readAllStandardError().toStdString();
     }
