@@ -116,6 +116,22 @@ Currency OpenLiabilities::SumWithDiscount() const {
     return sum;
 }
 
+std::vector<Currency> OpenLiabilities::OpenByDueWeek(TDateTime today) const {
+    std::vector<Currency> weeks(DueWeeks);
+    const QDate day = DateFromDayNumber(today);
+    const QDate monday = day.addDays(1 - day.dayOfWeek());
+    for (const OpenLiability& row : rows_) {
+        const QDate due = DateFromDayNumber(row.invoice->rfaellig);
+        if (due < day) {
+            weeks[0] += row.invoice->rgoffen;
+            continue;
+        }
+        const qint64 week = monday.daysTo(due) / 7;
+        if (week < DueWeeks - 1) weeks[week + 1] += row.invoice->rgoffen;
+    }
+    return weeks;
+}
+
 std::unique_ptr<TERgZbReferenz> OpenLiabilities::TakeForPayment(int row, bool withDiscount,
                                                                 TDateTime today,
                                                                 const QString& user) {

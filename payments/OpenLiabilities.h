@@ -82,6 +82,10 @@ public:
 
     Currency SumOpen() const;
     Currency SumWithDiscount() const;
+    // The open amounts by due week seen from `today` (weeks from Monday):
+    // overdue, this week and each of the next six weeks; later ones are left out.
+    static constexpr int DueWeeks = 8;
+    std::vector<Currency> OpenByDueWeek(TDateTime today) const;
 
     // Moves the invoice of `row` out of the list into a prepared payment of its
     // open amount, or of the discounted amount with the discount.

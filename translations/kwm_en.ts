@@ -969,5 +969,229 @@ Changed on %s by %s.</translation>
         <source>Geben Sie ein groesseres Faelligkeitsdatum an!</source>
         <translation>Enter a later due date!</translation>
     </message>
+    <message>
+        <source>Offene Betraege nach Faelligkeitswoche</source>
+        <translation>Open amounts by due week</translation>
+    </message>
+    <message>
+        <source>Ueberfaellig</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Diese Woche</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>KW %d</source>
+        <translation>Week %d</translation>
+    </message>
+    <message>
+        <source>Der Lieferant hat diese Rechnung-Nr. mehrfach verwendet: Vorsicht vor doppelter Zahlung.</source>
+        <translation>The supplier used this invoice no. more than once: beware of paying twice.</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Please wait ...</translation>
+    </message>
+    <message>
+        <source>Keine offenen Verbindlichkeiten gefunden.</source>
+        <translation>No open liabilities found.</translation>
+    </message>
+    <message>
+        <source>Der Lieferant &quot;%s&quot; hat die Rechnung-Nr. &quot;%s&quot; mehrfach verwendet. Soll die Rechnung &quot;%s&quot; trotzdem bezahlt werden?</source>
+        <translation>The supplier &quot;%s&quot; used the invoice no. &quot;%s&quot; more than once. Pay the invoice &quot;%s&quot; all the same?</translation>
+    </message>
+    <message>
+        <source>Nichts zum Drucken gefunden.</source>
+        <translation>Nothing found to print.</translation>
+    </message>
+    <message>
+        <source>Haben Sie schon auf Suchen geklickt?</source>
+        <translation>Have you clicked on Search yet?</translation>
+    </message>
+    <message>
+        <source>Das Drucken der Listen steht noch nicht zur Verfuegung.</source>
+        <translation>Printing the lists is not available yet.</translation>
+    </message>
+    <message>
+        <source>Sollen Betraege an den selben Lieferanten in einer Ueberweisung zusammengefasst werden?</source>
+        <translation>Combine amounts to the same supplier into one transfer?</translation>
+    </message>
+    <message>
+        <source>Nichts zum Exportieren gefunden.</source>
+        <translation>Nothing found to export.</translation>
+    </message>
+    <message>
+        <source>Oder es wurden keine Zahlungswege hinterlegt.</source>
+        <translation>Or no payment ways were stored.</translation>
+    </message>
+    <message>
+        <source>Sollen die Zahlungen jetzt verbucht werden?</source>
+        <translation>Book the payments now?</translation>
+    </message>
+    <message>
+        <source>Such-Assistent</source>
+        <translation>Search assistant</translation>
+    </message>
+    <message>
+        <source>Ab folgendem Rechnungsdatum suchen</source>
+        <translation>Search from the following invoice date</translation>
+    </message>
+    <message>
+        <source>Alle offenen Rechnungen</source>
+        <translation>All open invoices</translation>
+    </message>
+    <message>
+        <source>Offene Rechnungen bis zum Rechnungsdatum</source>
+        <translation>Open invoices up to the invoice date</translation>
+    </message>
+    <message>
+        <source>Offene Rechnungen bis zum Faelligkeitsdatum</source>
+        <translation>Open invoices up to the due date</translation>
+    </message>
+    <message>
+        <source>Auch offene Rechnungen beachten, deren  Faelligkeitsdatum nach dem Suchdatum liegt, aber vor dem Suchdatum ueber einen Skontotermin verfuegen?</source>
+        <translation>Also include open invoices due after the search date that still have a cash discount deadline before it?</translation>
+    </message>
+    <message>
+        <source>Nur einen Lieferanten beachten</source>
+        <translation>Only one supplier</translation>
+    </message>
+    <message>
+        <source>Bis zu welchem Datum soll auf Skonto geprueft werden?</source>
+        <translation>Check for cash discount up to which date?</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten mit Skonto</source>
+        <translation>Open liabilities with cash discount</translation>
+    </message>
+    <message>
+        <source>Nach dieser Spalte kann nicht sortiert werden.</source>
+        <translation>This column cannot be sorted by.</translation>
+    </message>
+    <message>
+        <source>Zahlung hinzufuegen</source>
+        <translation>Add payment</translation>
+    </message>
+    <message>
+        <source>Zahlung mit Skonto hinzufuegen</source>
+        <translation>Add payment with cash discount</translation>
+    </message>
+    <message>
+        <source>Alle hinzufuegen</source>
+        <translation>Add all</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Vorgesehener Zahlungsumfang</source>
+        <translation>Planned payments</translation>
+    </message>
+    <message>
+        <source>Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>SEPA-Export</source>
+        <translation>SEPA export</translation>
+    </message>
+    <message>
+        <source>Verbuchen</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Export in das SEPA-Format</source>
+        <translation>Export to SEPA format</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Verzeichnis oeffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis fuer Ausgabedateien</source>
+        <translation>Target folder for output files</translation>
+    </message>
+    <message>
+        <source>Ausfuehrungsdatum</source>
+        <translation>Execution date</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Ordering party</translation>
+    </message>
+    <message>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <source>Glaeubiger-ID</source>
+        <translation>Creditor ID</translation>
+    </message>
+    <message>
+        <source>Format der Bankdatei</source>
+        <translation>Bank file format</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Buchungssaetze bearbeiten</source>
+        <translation>Edit entries</translation>
+    </message>
+    <message>
+        <source>Kontoinhaber</source>
+        <translation>Account holder</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Verwendungszweck</source>
+        <translation>Remittance text</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; existiert bereits.</source>
+        <translation>The file &quot;%s&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Ueberschreiben?</source>
+        <translation>Overwrite?</translation>
+    </message>
+    <message>
+        <source>Text wird gekuerzt.</source>
+        <translation>The text is shortened.</translation>
+    </message>
+    <message>
+        <source>Maximal 140 Zeichen erlaubt.</source>
+        <translation>At most 140 characters allowed.</translation>
+    </message>
+    <message>
+        <source>Datei: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis</source>
+        <translation>Target folder</translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
 </context>
 </TS>

@@ -114,6 +114,22 @@ TEST_F(OpenLiabilitiesTest, PaymentsWithAndWithoutDiscountAndTheTotals) {
     EXPECT_EQ(found(s), QStringList({"B"})) << "invoices in the payment list stay out";
 }
 
+TEST_F(OpenLiabilitiesTest, OpenAmountsByDueWeekFromOverdueToSixWeeksAhead) {
+    addInvoice("E", "L1", 100, On(2024, 3, 6));  // due Friday 5.4.: this week
+    addInvoice("F", "L1", 700, On(2024, 6, 1));  // due 1.7.: too far ahead
+    found(search(Range::All));
+    const std::vector<Currency> weeks = list.OpenByDueWeek(On(2024, 4, 5));
+    const std::vector<Currency> expected = {Currency::fromCents(11900),
+                                            Currency::fromCents(100),
+                                            Currency(),
+                                            Currency::fromCents(5950),
+                                            Currency(),
+                                            Currency::fromCents(23800),
+                                            Currency(),
+                                            Currency()};
+    EXPECT_EQ(weeks, expected);
+}
+
 TEST_F(OpenLiabilitiesTest, SortsByNumberSupplierOrDateAndRefusesOtherColumns) {
     addInvoice("0-E", "L2", 100, On(2024, 2, 1), "Z-9");
     addInvoice("F", "L1", 100, On(2024, 1, 15), "A-1");

@@ -235,7 +235,7 @@ void TInvoiceEditor::MarkModified() {
 
 bool TInvoiceEditor::SaveIfModified() { return !modified_ || SaveInvoice(); }
 
-void TInvoiceEditor::LoadInvoice(const QString& number) {
+void TInvoiceEditor::LoadInvoice(QString number) {
     item_->Clear();
     item_->rnr = number;
     try {

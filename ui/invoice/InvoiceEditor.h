@@ -80,7 +80,7 @@ public:
     // True when nothing is left unsaved afterwards.
     bool SaveIfModified();
     // Replaces the current invoice by the stored invoice `number` and shows it.
-    void LoadInvoice(const QString& number);
+    void LoadInvoice(QString number);  // a copy: loading clears the record first
 
     // "Neu": a new invoice under the next internal number, inserted into the
     // journal and shown. The new number, or empty when none was made.

@@ -51,8 +51,7 @@ bool TInvoiceEditor::reloadAfterConflict() {
                               {item_->rnr}),
                    TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})) != mrYes)
         return false;
-    const QString number = item_->rnr;  // loading clears the record first
-    LoadInvoice(number);
+    LoadInvoice(item_->rnr);
     return true;
 }
 

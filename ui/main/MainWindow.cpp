@@ -20,6 +20,7 @@
 #include "ui/common/PrepareForm.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
+#include "ui/liabilities/OpenLiabilitiesForm.h"
 
 namespace kwm {
 
@@ -72,10 +73,10 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     newButton_ = add("NewButton", "Neu", "F2");
     deleteButton_ = add("DeleteButton", "Loeschen", "");
     paymentButton_ = add("PaymentButton", "Zahlung erfassen", "F8");
-    // their windows arrive with the open-liabilities, planner and cost-carrier work
+    openLiabilitiesButton_ = add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", "");
+    // their windows arrive with the planner and cost-carrier work
     for (CommandButton* later :
-         {add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", ""),
-          add("AppointmentButton", "Termin", ""), add("CostCarrierButton", "Kostentraeger", "F4")})
+         {add("AppointmentButton", "Termin", ""), add("CostCarrierButton", "Kostentraeger", "F4")})
         later->setEnabled(false);
     row->addStretch(1);
     editOrderButton_ = new CommandButton(QStringLiteral("…"), QString(), bar);
@@ -84,7 +85,8 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     row->addWidget(editOrderButton_);
     closeButton_ = add("CloseButton", "Beenden", "F12");
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, editOrderButton_})
+    for (CommandButton* button :
+         {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_, editOrderButton_})
         button->setEnabled(false);
     return bar;
 }
@@ -134,7 +136,9 @@ void TKWM00607Form1::connectCommands() {
     connect(deleteButton_, &QPushButton::clicked, this, &TKWM00607Form1::deleteInvoice);
     connect(paymentButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::CapturePayment);
     connect(editOrderButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::EditOrderDialog);
-    for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, editOrderButton_})
+    connect(openLiabilitiesButton_, &QPushButton::clicked, this, &TKWM00607Form1::openLiabilities);
+    for (CommandButton* button :
+         {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_, editOrderButton_})
         button->setEnabled(true);
     auto* previous = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MovePrior);
@@ -152,6 +156,14 @@ void TKWM00607Form1::selectStartInvoice(const QStringList& arguments) {
     }
     const QString last = programIni().readString(kMainSection, QStringLiteral("LastSelRechnung"));
     if (!last.isEmpty()) journalFrame_->SelectNumber(last);
+}
+
+// Payments booked there change open amounts: the list and the invoice shown follow.
+void TKWM00607Form1::openLiabilities() {
+    if (!editor_->SaveIfModified()) return;
+    if (!TKWM00607Form2::Execute(book_, this)) return;
+    journalFrame_->Reload();
+    editor_->LoadInvoice(editor_->Invoice().rnr);
 }
 
 void TKWM00607Form1::newInvoice() {

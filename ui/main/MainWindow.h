@@ -47,6 +47,7 @@ private:
     void selectStartInvoice(const QStringList& arguments);
     void newInvoice();
     void deleteInvoice();
+    void openLiabilities();
     void FormClose();
     bool discardConfirmed();
 
@@ -56,6 +57,7 @@ private:
     CommandButton* newButton_ = nullptr;
     CommandButton* deleteButton_ = nullptr;
     CommandButton* paymentButton_ = nullptr;
+    CommandButton* openLiabilitiesButton_ = nullptr;
     CommandButton* editOrderButton_ = nullptr;
     CommandButton* closeButton_ = nullptr;
     InvoiceBook& book_;
