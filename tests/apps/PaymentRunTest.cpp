@@ -24,8 +24,9 @@ void expectValid(const QString& file) {
     ASSERT_FALSE(xmllint.isEmpty());
     for (const char* schema : {"pain.001.001.09.xsd", "pain.001.001.09_GBIC_5.xsd"}) {
         QProcess lint;
-        lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                             SharedFile(QStringLiteral("sepa-xsd/") + QLatin1String(schema)), file});
+        lint.start(xmllint,
+                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                    SharedFile(QStringLiteral("sepa-xsd/") + QLatin1String(schema)), file});
         ASSERT_TRUE(lint.waitForFinished(60000));
         EXPECT_EQ(lint.exitCode(), 0) << schema << lint.readAllStandardError().toStdString();
     }
@@ -48,7 +49,8 @@ TEST(PaymentRun, TheDemosOpenInvoicesArePaidExportedAndBooked) {
     search.discountCheckDate = Today();
     open.Search(journal, search, payments);
     ASSERT_GT(open.Count(), 0);
-    while (open.Count() > 0) payments.Add(open.TakeForBestPayment(0, Today(), QStringLiteral("Demo")));
+    while (open.Count() > 0)
+        payments.Add(open.TakeForBestPayment(0, Today(), QStringLiteral("Demo")));
 
     const SepaExportLines lines = BuildSepaExportLines(payments, addresses, [] { return true; });
     ASSERT_EQ(lines.error, QString());
@@ -65,7 +67,8 @@ TEST(PaymentRun, TheDemosOpenInvoicesArePaidExportedAndBooked) {
     ASSERT_EQ(exported.error, QString());
     expectValid(exported.file);
 
-    const BookResult booked = InvoiceCommands(journal, QStringLiteral("DEMO")).BookPayments(payments);
+    const BookResult booked =
+        InvoiceCommands(journal, QStringLiteral("DEMO")).BookPayments(payments);
     EXPECT_TRUE(booked.Succeeded());
     QStringList settled;
     for (const auto& payment : payments) {

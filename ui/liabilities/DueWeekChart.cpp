@@ -51,17 +51,18 @@ void DueWeekChart::paintEvent(QPaintEvent*) {
     for (int bar = 0; bar < static_cast<int>(weeks_.size()); ++bar) {
         const Currency amount = weeks_[bar];
         const int left = bar * barWidth;
-        const double share =
-            highest > Currency() && amount > Currency() ? amount.toDouble() / highest.toDouble() : 0;
+        const double share = highest > Currency() && amount > Currency()
+                                 ? amount.toDouble() / highest.toDouble()
+                                 : 0;
         const int barHeight = static_cast<int>(share * (chartHeight - lineHeight));
         painter.fillRect(left + 6, lineHeight + chartHeight - barHeight, barWidth - 12, barHeight,
                          bar == 0 ? kOverdue : kDue);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRect(left, lineHeight + chartHeight + 2, barWidth, lineHeight),
                          Qt::AlignCenter, label(bar));
-        painter.drawText(QRect(left, lineHeight + chartHeight - barHeight - lineHeight, barWidth,
-                               lineHeight),
-                         Qt::AlignCenter, FormatAmount(amount));
+        painter.drawText(
+            QRect(left, lineHeight + chartHeight - barHeight - lineHeight, barWidth, lineHeight),
+            Qt::AlignCenter, FormatAmount(amount));
     }
 }
 

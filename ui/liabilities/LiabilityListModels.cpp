@@ -12,11 +12,11 @@ namespace kwm {
 
 namespace {
 
-const char* const kOpenTitles[] = {"Interne Nr.",    "Rechnung-Nr.", "Lieferant",
-                                   "Beschreibung",   "Rechnungsdatum", "Valuta-Datum",
-                                   "faellig am",     "Offener Betrag", "Skonto"};
-const char* const kPaymentTitles[] = {"Interne Nr.", "Rechnung-Nr.",    "Beschreibung",
-                                      "Kosten",      "Skonto",          "Gewaehrleistung",
+const char* const kOpenTitles[] = {"Interne Nr.",  "Rechnung-Nr.",   "Lieferant",
+                                   "Beschreibung", "Rechnungsdatum", "Valuta-Datum",
+                                   "faellig am",   "Offener Betrag", "Skonto"};
+const char* const kPaymentTitles[] = {"Interne Nr.", "Rechnung-Nr.",  "Beschreibung",
+                                      "Kosten",      "Skonto",        "Gewaehrleistung",
                                       "Sonstiges",   "Offener Betrag"};
 
 const QColor kLate(0xC8, 0xF0, 0xC8);
@@ -50,18 +50,26 @@ QString OpenLiabilitiesModel::text(int row, int column) const {
     const OpenLiability& entry = list_[row];
     const TERechnungsjournalItem& invoice = *entry.invoice;
     switch (column) {
-        case 0: return invoice.rnr;
-        case 1: return invoice.fremdbelegnr;
-        case 2: return invoice.lieferer.Key;
-        case 3: return invoice.at;
-        case 4: return FormatDate(invoice.rdatum);
-        case 5: return FormatDate(invoice.vdatum);
-        case 6: return FormatDate(invoice.rfaellig);
-        case 7: return FormatAmountWithCurrency(invoice.rgoffen, invoice.waehrk);
+        case 0:
+            return invoice.rnr;
+        case 1:
+            return invoice.fremdbelegnr;
+        case 2:
+            return invoice.lieferer.Key;
+        case 3:
+            return invoice.at;
+        case 4:
+            return FormatDate(invoice.rdatum);
+        case 5:
+            return FormatDate(invoice.vdatum);
+        case 6:
+            return FormatDate(invoice.rfaellig);
+        case 7:
+            return FormatAmountWithCurrency(invoice.rgoffen, invoice.waehrk);
         default:
             if (!entry.discount || entry.discount->discount.isZero()) return {};
-            return entry.discount->step->DueText(invoice.waehrk, invoice.roundcurr,
-                                                 invoice.vdatum, invoice.rgoffen);
+            return entry.discount->step->DueText(invoice.waehrk, invoice.roundcurr, invoice.vdatum,
+                                                 invoice.rgoffen);
     }
 }
 
@@ -115,20 +123,29 @@ QString PaymentListModel::text(int row, int column) const {
         return FormatAmountWithCurrency(amount, entry.waehrk);
     };
     switch (column) {
-        case 0: return entry.rnr;
-        case 1: return entry.fremdbelegnr;
-        case 2: return entry.beschreibung;
-        case 3: return money(entry.zahlung.fvbetrag);
-        case 4: return money(entry.zahlung.skonto);
-        case 5: return money(entry.zahlung.gewaehr);
-        case 6: return money(entry.zahlung.sonst);
-        default: return money(entry.restOffen);
+        case 0:
+            return entry.rnr;
+        case 1:
+            return entry.fremdbelegnr;
+        case 2:
+            return entry.beschreibung;
+        case 3:
+            return money(entry.zahlung.fvbetrag);
+        case 4:
+            return money(entry.zahlung.skonto);
+        case 5:
+            return money(entry.zahlung.gewaehr);
+        case 6:
+            return money(entry.zahlung.sonst);
+        default:
+            return money(entry.restOffen);
     }
 }
 
 QVariant PaymentListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= payments_.Count()) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text(index.row(), index.column());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole) return alignment(index.column() >= 3);
     return {};
 }

@@ -175,12 +175,11 @@ void TKWM00607Form2::printNotice(bool empty, bool openList) {
 }
 
 void TKWM00607Form2::ExportSepa() {
-    const SepaExportLines result =
-        BuildSepaExportLines(payments_, book_.Addresses(), [] {
-            return MessageDlg(Tr("Sollen Betraege an den selben Lieferanten in einer "
-                                 "Ueberweisung zusammengefasst werden?"),
-                              TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})) == mrYes;
-        });
+    const SepaExportLines result = BuildSepaExportLines(payments_, book_.Addresses(), [] {
+        return MessageDlg(Tr("Sollen Betraege an den selben Lieferanten in einer "
+                             "Ueberweisung zusammengefasst werden?"),
+                          TMsgDlgType::mtConfirmation, Buttons({mbYes, mbNo})) == mrYes;
+    });
     if (!result.error.isEmpty()) {
         if (result.failedEntry >= 0) paymentTable_->selectRow(result.failedEntry);
         MessageDlg(result.error, TMsgDlgType::mtError, Buttons({mbOK}));

@@ -42,8 +42,7 @@ QString homeCurrency() {
 
 }  // namespace
 
-TKWM00607Form2::TKWM00607Form2(InvoiceBook& book, QWidget* parent)
-    : QDialog(parent), book_(book) {
+TKWM00607Form2::TKWM00607Form2(InvoiceBook& book, QWidget* parent) : QDialog(parent), book_(book) {
     setObjectName(QStringLiteral("KWM00607Form2"));
     setWindowTitle(QStringLiteral("[0607 - 02] - ") + Tr("Offene Verbindlichkeiten"));
     auto* layout = new QVBoxLayout(this);
@@ -98,6 +97,9 @@ QWidget* TKWM00607Form2::buildSearchPanel() {
     supplierCheck_ = new QCheckBox(Tr("Nur einen Lieferanten beachten"), box);
     supplierBox_ = new QComboBox(box);
     supplierBox_->setObjectName(QStringLiteral("Supplier"));
+    allRadio_->setObjectName(QStringLiteral("AllInvoices"));
+    toInvoiceRadio_->setObjectName(QStringLiteral("UpToInvoiceDate"));
+    toDueRadio_->setObjectName(QStringLiteral("UpToDueDate"));
     allRadio_->setChecked(true);
     dueDate_->setDate(Today());
     checkDate_->setDate(Today());
@@ -111,8 +113,8 @@ QWidget* TKWM00607Form2::buildSearchPanel() {
     grid->addWidget(dueDate_, 3, 1);
     grid->addWidget(discountCheck_, 0, 2, Qt::AlignTop);
     grid->addWidget(discountText, 0, 3, 2, 1);
-    grid->addWidget(new QLabel(Tr("Bis zu welchem Datum soll auf Skonto geprueft werden?"), box),
-                    2, 3);
+    grid->addWidget(new QLabel(Tr("Bis zu welchem Datum soll auf Skonto geprueft werden?"), box), 2,
+                    3);
     grid->addWidget(checkDate_, 2, 4);
     grid->addWidget(supplierCheck_, 3, 3);
     grid->addWidget(supplierBox_, 3, 4);

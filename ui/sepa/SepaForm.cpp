@@ -97,8 +97,8 @@ QLineEdit* TSEPAForm::addField(QFormLayout* form, const char* name, const QStrin
 QWidget* TSEPAForm::buildSettingsPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("<b>") + Tr("Einstellungen") +
-                                 QStringLiteral("</b>")));
+    layout->addWidget(
+        new QLabel(QStringLiteral("<b>") + Tr("Einstellungen") + QStringLiteral("</b>")));
     auto* form = new QFormLayout;
     outputDir_ = new QLineEdit(settings_.outputDir);
     outputDir_->setObjectName(QStringLiteral("OutputDir"));
@@ -180,8 +180,8 @@ QWidget* TSEPAForm::buildReviewPage() {
 QWidget* TSEPAForm::buildSummaryPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("<b>") + Tr("Zusammenfassung") +
-                                 QStringLiteral("</b>")));
+    layout->addWidget(
+        new QLabel(QStringLiteral("<b>") + Tr("Zusammenfassung") + QStringLiteral("</b>")));
     summary_ = new QPlainTextEdit(page);
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setReadOnly(true);
@@ -233,8 +233,12 @@ void TSEPAForm::showLines() {
     table_->setRowCount(lines_.Count());
     for (int row = 0; row < lines_.Count(); ++row) {
         const TSEPAExportItem& line = lines_[row];
-        const QStringList texts = {QString::number(row + 1), line.accountHolder,
-                                   FormatAmount(line.amount), line.purpose, line.iban, line.bic};
+        const QStringList texts = {QString::number(row + 1),
+                                   line.accountHolder,
+                                   FormatAmount(line.amount),
+                                   line.purpose,
+                                   line.iban,
+                                   line.bic};
         for (int column = 0; column < cCount; ++column) {
             auto* item = new QTableWidgetItem(texts.at(column));
             if (column != cHolder && column != cPurpose)
@@ -251,9 +255,9 @@ void TSEPAForm::lineEdited(QTableWidgetItem* item) {
     bool cut = false;
     const QString text = EditedSepaText(item->text(), cut);
     if (cut)
-        MessageDlg(Tr("Text wird gekuerzt.") + QLatin1Char('\n') +
-                       Tr("Maximal 140 Zeichen erlaubt."),
-                   TMsgDlgType::mtError, Buttons({mbOK}));
+        MessageDlg(
+            Tr("Text wird gekuerzt.") + QLatin1Char('\n') + Tr("Maximal 140 Zeichen erlaubt."),
+            TMsgDlgType::mtError, Buttons({mbOK}));
     TSEPAExportItem& line = lines_[item->row()];
     (item->column() == cHolder ? line.accountHolder : line.purpose) = text;
     if (text != item->text()) {
