@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <stdexcept>
 
+#include "core/AtomicFile.h"
 #include "core/Formats.h"
 #include "core/Translate.h"
 
@@ -70,7 +70,7 @@ void IniFile::parse(const QByteArray& bytes) {
     }
 }
 
-bool IniFile::save() const {
+bool IniFile::save(QString* failure) const {
     QByteArray out;
     for (const auto& section : sections_) {
         out += '[' + section.name.toUtf8() + "]\r\n";
@@ -78,10 +78,9 @@ bool IniFile::save() const {
             out += key.toUtf8() + '=' + value.toUtf8() + "\r\n";
         out += "\r\n";
     }
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(out);
-    return file.commit();
+    const QString error = SaveFileAtomically(fileName_, out);
+    if (failure) *failure = error;
+    return error.isEmpty();
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {

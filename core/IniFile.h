@@ -18,8 +18,9 @@ public:
 
     // Reads the file; false when it is missing or cannot be read (contents empty).
     bool load();
-    // Writes atomically (a temporary file renamed over the old one).
-    bool save() const;
+    // Writes the whole file or, keeping the old file, nothing; false on failure,
+    // with the German text naming the file and the reason in `failure`.
+    bool save(QString* failure = nullptr) const;
     void parse(const QByteArray& bytes);
 
     const QString& fileName() const { return fileName_; }
