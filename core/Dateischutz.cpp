@@ -201,20 +201,22 @@ TDateischutzWF::TDateischutzWF()
           waitWindow_ = ActiveUserInterface().showWait(text, showCancel_);
           return TDateischutz::IdleRoutine([this, cancel] {
               waitWindow_->processEvents();
-              if (waitWindow_->cancelled()) cancel();
+              waitGaveUp_ = waitWindow_->gaveUp();
+              if (waitGaveUp_ || waitWindow_->cancelled()) cancel();
           });
       }) {}
 
 bool TDateischutzWF::Lock(const QString& fileName, const QString& message, bool showOwnMessage,
                           bool showCancel) {
     showCancel_ = showCancel;
+    waitGaveUp_ = false;
     struct CloseWaitWindow {
         std::unique_ptr<WaitIndicator>& window;
         ~CloseWaitWindow() { window.reset(); }
     } closeAfterwards{waitWindow_};
     if (lock_.Lock(fileName, message, showOwnMessage)) return true;
     // who pressed "Abbrechen" knows why
-    if (!lock_.Cancelled()) Protocol(plError, lock_.Failure());
+    if (waitGaveUp_ || !lock_.Cancelled()) Protocol(plError, lock_.Failure());
     return false;
 }
 

@@ -77,6 +77,7 @@ public:
 private:
     std::unique_ptr<WaitIndicator> waitWindow_;
     bool showCancel_ = false;
+    bool waitGaveUp_ = false;
     TDateischutz lock_;
 };
 

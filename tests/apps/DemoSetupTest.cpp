@@ -23,8 +23,12 @@ struct SetupRun {
     QString errors;  // standard error
 };
 
+// Runs the setup with a short wait for locks held by others.
 SetupRun runDemoSetupReporting(const QString& root) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KWM_UNATTENDED_WAIT_MS"), QStringLiteral("200"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KWM_DEMO_SETUP), {root});
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus(), process.exitCode(),
@@ -65,6 +69,7 @@ TEST(DemoSetup, AJournalLockThatCannotBeHadEndsTheSetupWithAGermanMessage) {
         bool held;  // else a folder in the lock file's place
         const char* expected;
     } cases[] = {
+        {"held by another program", true, "Die Sperre \"%1\" wird gehalten: Halter ("},
         {"a folder in its place", false, "Die Sperrdatei \"%1\" kann nicht benutzt werden: "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -283,3 +283,44 @@ TEST_F(LockFileOnASmallDisk, AFullDiskRefusesTheLockWithTheReasonAndLeavesNoFile
     EXPECT_EQ(lock.Failure(), refusal(file, systemReason(ENOSPC)));
     EXPECT_EQ(names(), QStringList{QStringLiteral("FILLER")});
 }
+
+namespace {
+
+// The unattended form the program runs with, recording what it reports.
+class RecordingUnattended : public UnattendedUserInterface {
+public:
+    explicit RecordingUnattended(std::chrono::milliseconds patience)
+        : UnattendedUserInterface(patience) {
+        InstallUserInterface(this);
+    }
+    ~RecordingUnattended() override { InstallUserInterface(nullptr); }
+    int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x, int y,
+                      int helpContext) override {
+        reported << text;
+        return UnattendedUserInterface::messageDlgPos(text, type, buttons, x, y, helpContext);
+    }
+    QStringList reported;
+};
+
+}  // namespace
+
+TEST(LockFile, UnattendedWaitGivesUpAndReportsTheLockAndItsHolder) {
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("LOCKDB.SRW"));
+    HolderProcess holder(
+        {QStringLiteral("lockdb"), file, QStringLiteral("ANNA"), QStringLiteral("-1")});
+    ASSERT_TRUE(holder.waitLocked());
+    const QByteArray held = ReadAll(file);
+
+    RecordingUnattended ui(std::chrono::milliseconds(100));
+    EXPECT_EQ(LockDatabaseFile(file, QStringLiteral("BERND")), nullptr);
+    ASSERT_EQ(ui.reported.size(), 1);
+    EXPECT_TRUE(ui.reported[0].startsWith(
+        QStringLiteral("Die Sperre \"") + file +
+        QStringLiteral("\" wird gehalten: Bitte warten, die Datenbank ist momentan durch den "
+                       "Benutzer \"ANNA\" gesperrt. (")))
+        << ui.reported[0].toStdString();
+    EXPECT_EQ(ReadAll(file), held);
+    holder.release();
+    EXPECT_EQ(holder.exitCode(), 0);
+}
