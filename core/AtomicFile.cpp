@@ -35,18 +35,6 @@ int takeOverPermissions(int fd, const QByteArray& path) {
     return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// Writes every byte and syncs them to disk; the error number of the first failure.
-int writeAll(int fd, QByteArrayView bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        done += n;
-    }
-    return fsync(fd) == 0 ? 0 : errno;
-}
-
 // Makes the rename itself durable. The new contents are in place whatever this
 // gives, so a failure here is no failure of the save.
 void syncFolderOf(const QByteArray& path) {
@@ -64,7 +52,7 @@ int replaceFile(const QByteArray& path, QByteArrayView bytes) {
     const int fd = createSibling(path, newPath);
     if (fd < 0) return errno;
     int error = takeOverPermissions(fd, path);
-    if (!error) error = writeAll(fd, bytes);
+    if (!error) error = WriteAllAndSync(fd, bytes);
     if (close(fd) != 0 && !error) error = errno;
     if (!error && rename(newPath.constData(), path.constData()) != 0) error = errno;
     if (error) {
@@ -76,6 +64,17 @@ int replaceFile(const QByteArray& path, QByteArrayView bytes) {
 }
 
 }  // namespace
+
+int WriteAllAndSync(int fd, QByteArrayView bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return fdatasync(fd) == 0 ? 0 : errno;
+}
 
 QString SaveFileAtomically(const QString& fileName, QByteArrayView bytes) {
     const int error = replaceFile(QFile::encodeName(fileName), bytes);

@@ -13,4 +13,8 @@ namespace kwm {
 // empty when the file was saved.
 [[nodiscard]] QString SaveFileAtomically(const QString& fileName, QByteArrayView bytes);
 
+// Writes every byte at the open file's position and syncs them to disk; the
+// error number of the first failure, 0 when all is on disk.
+[[nodiscard]] int WriteAllAndSync(int fd, QByteArrayView bytes);
+
 }  // namespace kwm

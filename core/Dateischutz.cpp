@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "core/AtomicFile.h"
 #include "core/Formats.h"
 #include "core/Protocol.h"
 #include "core/SystemError.h"
@@ -154,18 +155,10 @@ TDateischutz::Attempt TDateischutz::waitForHolder(const QString& message, bool s
 }
 
 bool TDateischutz::writeText(const QString& message) {
-    const QByteArray bytes = lockText(message);
-    qsizetype written = 0;
-    if (ftruncate(handle_, 0) == 0) {
-        while (written < bytes.size()) {
-            const ssize_t n = pwrite(handle_, bytes.constData() + written,
-                                     static_cast<size_t>(bytes.size() - written), written);
-            if (n <= 0) break;
-            written += n;
-        }
-    }
-    if (written == bytes.size() && fdatasync(handle_) == 0) return true;
-    fail(errno ? errno : EIO);
+    const int error =
+        ftruncate(handle_, 0) == 0 ? WriteAllAndSync(handle_, lockText(message)) : errno;
+    if (!error) return true;
+    fail(error);
     Release();
     return false;
 }
