@@ -257,7 +257,7 @@ TEST(LockFile, AnUnusableLockFileIsRefusedWithTheReasonAndNothingElseIsTouched) 
                                                  QFile::ExeOwner | QFile::ReadOther |
                                                  QFile::WriteOther | QFile::ExeOther);
         c.plant(folder);
-        QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
         const QByteArray victim = ReadAll(folder.file(QStringLiteral("OPFER.TXT")));
         const QString file = folder.file(QString::fromLatin1(c.lockFile));
         TDateischutz lock;
