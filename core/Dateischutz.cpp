@@ -7,11 +7,12 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
 #include <thread>
 
+#include "core/AtomicFile.h"
 #include "core/Formats.h"
+#include "core/Protocol.h"
+#include "core/SystemError.h"
 #include "core/Translate.h"
 
 namespace kwm {
@@ -20,20 +21,33 @@ namespace {
 
 constexpr int TextBytes = TDateischutz::TextChars * 2;
 
-[[noreturn]] void throwSystemError(int code) {
-    const QString text =
-        QStringLiteral("(Error %1) %2").arg(code).arg(QString::fromLocal8Bit(std::strerror(code)));
-    throw std::runtime_error(text.toStdString());
-}
-
 QByteArray encodedName(const QString& fileName) { return QFile::encodeName(fileName); }
+
+// An opened lock file, or why there is none: the error number, 0 for a path
+// that names no regular file.
+struct OpenedFile {
+    int fd = -1;
+    int error = 0;
+};
+
+// Opens without following a link in the file's place and without blocking on
+// a FIFO there; anything but a regular file is closed again at once.
+OpenedFile openRegularFile(const QByteArray& path, int flags) {
+    const int fd = open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return {-1, errno == ELOOP ? 0 : errno};
+    struct stat status {};
+    const int error = fstat(fd, &status) != 0 ? errno : 0;
+    if (!error && S_ISREG(status.st_mode)) return {fd, 0};
+    close(fd);
+    return {-1, error};
+}
 
 // True when the path still names the file open under `fd`: a releaser may have
 // unlinked it between our open and our flock.
 bool pathNamesOpenFile(int fd, const QByteArray& path) {
     struct stat opened {
     }, named{};
-    if (fstat(fd, &opened) != 0 || stat(path.constData(), &named) != 0) return false;
+    if (fstat(fd, &opened) != 0 || lstat(path.constData(), &named) != 0) return false;
     return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
@@ -49,22 +63,16 @@ QByteArray lockText(const QString& message) {
     return bytes;
 }
 
-// The holder's message; empty when the file vanished meanwhile.
-QString readHolderText(const QByteArray& path) {
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return {};
-        throwSystemError(errno);
-    }
+// The holder's message in the open lock file.
+QString readHolderText(int fd) {
     QByteArray bytes(TextBytes, '\0');
     for (int i = 0; i < TDateischutz::TextChars; ++i) bytes[2 * i] = ' ';
     ssize_t total = 0;
     while (total < TextBytes) {
-        const ssize_t got = read(fd, bytes.data() + total, TextBytes - total);
+        const ssize_t got = pread(fd, bytes.data() + total, TextBytes - total, total);
         if (got <= 0) break;
         total += got;
     }
-    close(fd);
     QString text(TDateischutz::TextChars, QLatin1Char(' '));
     for (int i = 0; i < TDateischutz::TextChars; ++i)
         text[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
@@ -83,73 +91,89 @@ TDateischutz::TDateischutz(WaitHandler onWait) : onWait_(std::move(onWait)) {}
 
 TDateischutz::~TDateischutz() { Release(); }
 
+TDateischutz::Attempt TDateischutz::fail(int error) {
+    const QString reason = error ? SystemErrorText(error) : Tr("keine gewoehnliche Datei");
+    failure_ =
+        FormatText(Tr("Die Sperrdatei \"%s\" kann nicht benutzt werden: %s"), {fileName_, reason});
+    return Attempt::Failed;
+}
+
+bool TDateischutz::failHeld() {
+    failure_ = FormatText(Tr("Die Sperre \"%s\" wird gehalten: %s"), {fileName_, holder_});
+    return false;
+}
+
 TDateischutz::Attempt TDateischutz::tryAcquire() {
     const QByteArray path = encodedName(fileName_);
     for (;;) {
-        const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            // A file left by a user whose file we may not write: free when
-            // nobody holds it, so remove it and create our own.
-            if (errno != EACCES) throwSystemError(errno);
-            const int readFd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-            if (readFd < 0) throwSystemError(errno == ENOENT ? EACCES : errno);
-            const bool free = flock(readFd, LOCK_EX | LOCK_NB) == 0;
-            const bool stale = free && pathNamesOpenFile(readFd, path);
-            const int unlinkError = stale && unlink(path.constData()) != 0 ? errno : 0;
-            close(readFd);
-            if (!free) return Attempt::Busy;
-            if (unlinkError) throwSystemError(unlinkError);
+        const OpenedFile file = openRegularFile(path, O_RDWR | O_CREAT);
+        if (file.fd < 0) {
+            if (file.error != EACCES) return fail(file.error);
+            const Attempt removed = removeIfStale(path);
+            if (removed != Attempt::Removed) return removed;
             continue;
         }
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
-            close(fd);
-            if (error == EWOULDBLOCK) return Attempt::Busy;
-            throwSystemError(error);
+            if (error == EWOULDBLOCK) holder_ = readHolderText(file.fd);
+            close(file.fd);
+            return error == EWOULDBLOCK ? Attempt::Busy : fail(error);
         }
-        if (pathNamesOpenFile(fd, path)) {
-            handle_ = fd;
+        if (pathNamesOpenFile(file.fd, path)) {
+            handle_ = file.fd;
             return Attempt::Acquired;
         }
-        close(fd);
+        close(file.fd);
     }
 }
 
-void TDateischutz::writeText(const QString& message) {
-    const QByteArray bytes = lockText(message);
-    qsizetype written = 0;
-    if (ftruncate(handle_, 0) == 0) {
-        while (written < bytes.size()) {
-            const ssize_t n = pwrite(handle_, bytes.constData() + written,
-                                     static_cast<size_t>(bytes.size() - written), written);
-            if (n <= 0) break;
-            written += n;
-        }
+// A file left by a user whose file we may not write: free when nobody holds
+// it, so remove it and create our own.
+TDateischutz::Attempt TDateischutz::removeIfStale(const QByteArray& path) {
+    const OpenedFile file = openRegularFile(path, O_RDONLY);
+    if (file.fd < 0) return fail(file.error == ENOENT ? EACCES : file.error);
+    Attempt attempt = Attempt::Removed;
+    if (flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+        holder_ = readHolderText(file.fd);
+        attempt = Attempt::Busy;
+    } else if (pathNamesOpenFile(file.fd, path) && unlink(path.constData()) != 0) {
+        attempt = fail(errno);
     }
-    if (written == bytes.size() && fdatasync(handle_) == 0) return;
-    const int error = errno ? errno : EIO;
+    close(file.fd);
+    return attempt;
+}
+
+TDateischutz::Attempt TDateischutz::waitForHolder(const QString& message, bool showOwnMessage) {
+    if (!onWait_) return Attempt::Busy;
+    onIdle_ = onWait_(showOwnMessage ? message : holder_, [this] { Cancel(); });
+    Attempt attempt = Attempt::Busy;
+    while ((attempt = tryAcquire()) == Attempt::Busy && !cancelled_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (onIdle_) onIdle_();
+    }
+    return attempt;
+}
+
+bool TDateischutz::writeText(const QString& message) {
+    const int error =
+        ftruncate(handle_, 0) == 0 ? WriteAllAndSync(handle_, lockText(message)) : errno;
+    if (!error) return true;
+    fail(error);
     Release();
-    throwSystemError(error);
+    return false;
 }
 
 bool TDateischutz::Lock(const QString& fileName, const QString& message, bool showOwnMessage) {
     Release();
     cancelled_ = false;
+    failure_.clear();
     onIdle_ = {};
     fileName_ = LockFileNameOf(fileName);
-    bool waited = false;
-    if (tryAcquire() == Attempt::Busy) {
-        if (!onWait_) return false;
-        const QString holder = readHolderText(encodedName(fileName_));
-        onIdle_ = onWait_(showOwnMessage ? message : holder, [this] { Cancel(); });
-        waited = true;
-        while (tryAcquire() == Attempt::Busy) {
-            if (cancelled_) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (onIdle_) onIdle_();
-        }
-    }
-    writeText(message);
+    Attempt attempt = tryAcquire();
+    const bool waited = attempt == Attempt::Busy;
+    if (waited) attempt = waitForHolder(message, showOwnMessage);
+    if (attempt == Attempt::Busy) return failHeld();
+    if (attempt != Attempt::Acquired || !writeText(message)) return false;
     // Give the process that released the lock time to see its own release
     // before we start changing what it protected.
     if (waited) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -170,18 +194,23 @@ TDateischutzWF::TDateischutzWF()
           waitWindow_ = ActiveUserInterface().showWait(text, showCancel_);
           return TDateischutz::IdleRoutine([this, cancel] {
               waitWindow_->processEvents();
-              if (waitWindow_->cancelled()) cancel();
+              waitGaveUp_ = waitWindow_->gaveUp();
+              if (waitGaveUp_ || waitWindow_->cancelled()) cancel();
           });
       }) {}
 
 bool TDateischutzWF::Lock(const QString& fileName, const QString& message, bool showOwnMessage,
                           bool showCancel) {
     showCancel_ = showCancel;
+    waitGaveUp_ = false;
     struct CloseWaitWindow {
         std::unique_ptr<WaitIndicator>& window;
         ~CloseWaitWindow() { window.reset(); }
     } closeAfterwards{waitWindow_};
-    return lock_.Lock(fileName, message, showOwnMessage);
+    if (lock_.Lock(fileName, message, showOwnMessage)) return true;
+    // who pressed "Abbrechen" knows why
+    if (waitGaveUp_ || !lock_.Cancelled()) Protocol(plError, lock_.Failure());
+    return false;
 }
 
 std::unique_ptr<TDateischutzWF> LockDatabaseFile(const QString& lockFileName,

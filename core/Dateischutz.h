@@ -11,7 +11,8 @@ namespace kwm {
 // A cross-process lock held through a lock file ("*.SRW"): the holder keeps the
 // file open under flock(LOCK_EX) and writes its message into it, so that waiters
 // can show who holds the lock. A process that dies releases the lock through the
-// kernel; the file it leaves behind blocks nobody.
+// kernel; the file it leaves behind blocks nobody. Only a regular file serves:
+// a link in its place is never followed, nor is anything else opened for long.
 class TDateischutz {
 public:
     using CancelRoutine = std::function<void()>;
@@ -27,10 +28,10 @@ public:
     TDateischutz(const TDateischutz&) = delete;
     TDateischutz& operator=(const TDateischutz&) = delete;
 
-    // Takes the lock, waiting while another process holds it. False when there
-    // is nobody to wait (no wait handler) or the wait was given up. Throws
-    // std::runtime_error "(Error n) text" when the lock file can be neither
-    // created nor read.
+    // Takes the lock, waiting while another process holds it. False, with
+    // Failure() telling why, when another holds it and there is nobody to wait
+    // (no wait handler) or the wait was given up, or when the lock file cannot
+    // be used: it cannot be created, read or written, or it is no regular file.
     bool Lock(const QString& fileName, const QString& message, bool showOwnMessage);
     void Cancel() { cancelled_ = true; }
     // Unlinks the lock file, then closes it; nothing when no lock is held.
@@ -39,14 +40,22 @@ public:
     bool Held() const { return handle_ >= 0; }
     bool Cancelled() const { return cancelled_; }
     const QString& FileName() const { return fileName_; }
+    // Why the last Lock gave false: a German text naming the lock file.
+    const QString& Failure() const { return failure_; }
 
 private:
-    enum class Attempt { Acquired, Busy };
+    enum class Attempt { Acquired, Busy, Failed, Removed };
     Attempt tryAcquire();
-    void writeText(const QString& message);
+    Attempt removeIfStale(const QByteArray& path);
+    Attempt waitForHolder(const QString& message, bool showOwnMessage);
+    bool writeText(const QString& message);
+    Attempt fail(int error);
+    bool failHeld();
 
     int handle_ = -1;
     QString fileName_;
+    QString holder_;  // the holder's message as last read
+    QString failure_;
     bool cancelled_ = false;
     WaitHandler onWait_;
     IdleRoutine onIdle_;
@@ -56,7 +65,8 @@ private:
 QString LockFileNameOf(const QString& fileName);
 
 // The lock with the wait window that shows the holder's message and, when
-// asked for, "Abbrechen". Freeing the object releases the lock.
+// asked for, "Abbrechen". When the lock is not taken, its failure is reported,
+// unless the user gave up waiting. Freeing the object releases the lock.
 class TDateischutzWF {
 public:
     TDateischutzWF();
@@ -67,11 +77,12 @@ public:
 private:
     std::unique_ptr<WaitIndicator> waitWindow_;
     bool showCancel_ = false;
+    bool waitGaveUp_ = false;
     TDateischutz lock_;
 };
 
 // The advisory lock of a database with the wait window and "Abbrechen";
-// nothing when the user gave up waiting.
+// nothing when the user gave up waiting or the lock failed (then reported).
 std::unique_ptr<TDateischutzWF> LockDatabaseFile(const QString& lockFileName,
                                                  const QString& userName);
 

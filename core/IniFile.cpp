@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <stdexcept>
 
+#include "core/AtomicFile.h"
 #include "core/Formats.h"
 #include "core/Translate.h"
 
@@ -43,6 +43,7 @@ IniFile::IniFile(const QString& fileName) : fileName_(fileName) { load(); }
 
 bool IniFile::load() {
     sections_.clear();
+    sectionIndex_.clear();
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly)) return false;
     parse(file.readAll());
@@ -51,6 +52,7 @@ bool IniFile::load() {
 
 void IniFile::parse(const QByteArray& bytes) {
     sections_.clear();
+    sectionIndex_.clear();
     Section* current = nullptr;
     const QString text = DecodeEightBitText(bytes);
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
@@ -63,14 +65,11 @@ void IniFile::parse(const QByteArray& bytes) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (!current || eq <= 0) continue;
         const QString key = line.left(eq).trimmed().toString();
-        bool known = false;
-        for (auto& [k, v] : current->values)
-            if (k.compare(key, Qt::CaseInsensitive) == 0) known = true;
-        if (!known) current->values.emplace_back(key, line.mid(eq + 1).trimmed().toString());
+        if (!current->find(key)) current->valueFor(key) = line.mid(eq + 1).trimmed().toString();
     }
 }
 
-bool IniFile::save() const {
+bool IniFile::save(QString* failure) const {
     QByteArray out;
     for (const auto& section : sections_) {
         out += '[' + section.name.toUtf8() + "]\r\n";
@@ -78,23 +77,39 @@ bool IniFile::save() const {
             out += key.toUtf8() + '=' + value.toUtf8() + "\r\n";
         out += "\r\n";
     }
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(out);
-    return file.commit();
+    const QString error = SaveFileAtomically(fileName_, out);
+    if (failure) *failure = error;
+    return error.isEmpty();
+}
+
+const QString* IniFile::Section::find(const QString& key) const {
+    const auto at = keyIndex.constFind(key.toCaseFolded());
+    return at == keyIndex.cend() ? nullptr : &values[*at].second;
+}
+
+QString& IniFile::Section::valueFor(const QString& key) {
+    const QString folded = key.toCaseFolded();
+    auto at = keyIndex.constFind(folded);
+    if (at == keyIndex.cend()) {
+        at = keyIndex.insert(folded, values.size());
+        values.emplace_back(key, QString());
+    }
+    return values[*at].second;
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {
-    for (const auto& section : sections_)
-        if (section.name.compare(name, Qt::CaseInsensitive) == 0) return &section;
-    return nullptr;
+    const auto at = sectionIndex_.constFind(name.toCaseFolded());
+    return at == sectionIndex_.cend() ? nullptr : &sections_[*at];
 }
 
 IniFile::Section& IniFile::sectionFor(const QString& name) {
-    for (auto& section : sections_)
-        if (section.name.compare(name, Qt::CaseInsensitive) == 0) return section;
-    sections_.push_back({name, {}});
-    return sections_.back();
+    const QString folded = name.toCaseFolded();
+    auto at = sectionIndex_.constFind(folded);
+    if (at == sectionIndex_.cend()) {
+        at = sectionIndex_.insert(folded, sections_.size());
+        sections_.push_back({name, {}, {}});
+    }
+    return sections_[*at];
 }
 
 bool IniFile::sectionExists(const QString& section) const {
@@ -103,10 +118,7 @@ bool IniFile::sectionExists(const QString& section) const {
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
     const Section* s = findSection(section);
-    if (!s) return false;
-    for (const auto& [k, v] : s->values)
-        if (k.compare(key, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return s && s->find(key);
 }
 
 QStringList IniFile::sections() const {
@@ -124,10 +136,9 @@ QStringList IniFile::keys(const QString& section) const {
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& fallback) const {
-    if (const Section* s = findSection(section))
-        for (const auto& [k, v] : s->values)
-            if (k.compare(key, Qt::CaseInsensitive) == 0) return v;
-    return fallback;
+    const Section* s = findSection(section);
+    const QString* value = s ? s->find(key) : nullptr;
+    return value ? *value : fallback;
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
@@ -146,13 +157,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    Section& s = sectionFor(section);
-    for (auto& [k, v] : s.values)
-        if (k.compare(key, Qt::CaseInsensitive) == 0) {
-            v = value;
-            return;
-        }
-    s.values.emplace_back(key, value);
+    sectionFor(section).valueFor(key) = value;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -164,9 +169,12 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
 }
 
 void IniFile::eraseSection(const QString& section) {
-    std::erase_if(sections_, [&](const Section& s) {
-        return s.name.compare(section, Qt::CaseInsensitive) == 0;
-    });
+    const auto at = sectionIndex_.constFind(section.toCaseFolded());
+    if (at == sectionIndex_.cend()) return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*at));
+    sectionIndex_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        sectionIndex_.insert(sections_[i].name.toCaseFolded(), i);
 }
 
 PlainIniReader::PlainIniReader(const QString& fileName) : ini_(fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -18,8 +19,9 @@ public:
 
     // Reads the file; false when it is missing or cannot be read (contents empty).
     bool load();
-    // Writes atomically (a temporary file renamed over the old one).
-    bool save() const;
+    // Writes the whole file or, keeping the old file, nothing; false on failure,
+    // with the German text naming the file and the reason in `failure`.
+    bool save(QString* failure = nullptr) const;
     void parse(const QByteArray& bytes);
 
     const QString& fileName() const { return fileName_; }
@@ -40,15 +42,21 @@ public:
     void eraseSection(const QString& section);
 
 private:
+    // Names are looked up by their case-folded form, in constant time, so that
+    // loading and saving take time linear in the file's size.
     struct Section {
         QString name;
-        std::vector<std::pair<QString, QString>> values;
+        std::vector<std::pair<QString, QString>> values;  // in the file's order
+        QHash<QString, std::size_t> keyIndex;             // folded key -> position
+        const QString* find(const QString& key) const;
+        QString& valueFor(const QString& key);
     };
     const Section* findSection(const QString& name) const;
     Section& sectionFor(const QString& name);
 
     QString fileName_;
-    std::vector<Section> sections_;
+    std::vector<Section> sections_;             // in the file's order
+    QHash<QString, std::size_t> sectionIndex_;  // folded name -> position
 };
 
 // Decodes 8-bit text: UTF-8 when valid (a byte-order mark is dropped), else Windows-1252.

@@ -1,6 +1,7 @@
 #include "core/UserInterface.h"
 
 #include <QTextStream>
+#include <QtGlobal>
 #include <cstdio>
 
 #include "core/Translate.h"
@@ -16,10 +17,22 @@ UserInterface*& installed() {
 
 class SilentWait : public WaitIndicator {
 public:
+    explicit SilentWait(std::chrono::milliseconds patience)
+        : deadline_(std::chrono::steady_clock::now() + patience) {}
     void setText(const QString&) override {}
     void processEvents() override {}
     bool cancelled() const override { return false; }
+    bool gaveUp() const override { return std::chrono::steady_clock::now() >= deadline_; }
+
+private:
+    std::chrono::steady_clock::time_point deadline_;
 };
+
+std::chrono::milliseconds patienceFromEnvironment() {
+    bool given = false;
+    const int milliseconds = qEnvironmentVariableIntValue("KWM_UNATTENDED_WAIT_MS", &given);
+    return std::chrono::milliseconds(given && milliseconds >= 0 ? milliseconds : 10000);
+}
 
 }  // namespace
 
@@ -59,6 +72,12 @@ UserInterface& ActiveUserInterface() {
     return ui ? *ui : unattended;
 }
 
+UnattendedUserInterface::UnattendedUserInterface()
+    : UnattendedUserInterface(patienceFromEnvironment()) {}
+
+UnattendedUserInterface::UnattendedUserInterface(std::chrono::milliseconds patience)
+    : patience_(patience) {}
+
 int UnattendedUserInterface::messageDlgPos(const QString& text, TMsgDlgType type,
                                            TMsgDlgButtons buttons, int, int, int) {
     QTextStream err(stderr);
@@ -67,7 +86,7 @@ int UnattendedUserInterface::messageDlgPos(const QString& text, TMsgDlgType type
 }
 
 std::unique_ptr<WaitIndicator> UnattendedUserInterface::showWait(const QString&, bool) {
-    return std::make_unique<SilentWait>();
+    return std::make_unique<SilentWait>(patience_);
 }
 
 std::optional<QString> UnattendedUserInterface::inputBox(const QString& caption, const QString&,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -71,6 +72,9 @@ public:
     // Lets the window repaint and react to "Abbrechen"; call often while waiting.
     virtual void processEvents() = 0;
     virtual bool cancelled() const = 0;
+    // True when the window stopped waiting by itself, with nobody there to
+    // press "Abbrechen": the waiter then reports why it could not go on.
+    virtual bool gaveUp() const { return false; }
 };
 
 class UserInterface {
@@ -92,15 +96,22 @@ public:
 void InstallUserInterface(UserInterface* ui);
 UserInterface& ActiveUserInterface();
 
-// Writes everything to standard error and takes every default answer.
+// Writes everything to standard error and takes every default answer. Its
+// wait windows give up after `patience`; by default the milliseconds in the
+// environment variable KWM_UNATTENDED_WAIT_MS, else ten seconds.
 class UnattendedUserInterface : public UserInterface {
 public:
+    UnattendedUserInterface();
+    explicit UnattendedUserInterface(std::chrono::milliseconds patience);
     int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x, int y,
                       int helpContext) override;
     std::unique_ptr<WaitIndicator> showWait(const QString& text, bool cancellable) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText, int maxLength) override;
     int selectionBox(const QString& caption, const QStringList& entries) override;
+
+private:
+    std::chrono::milliseconds patience_;
 };
 
 }  // namespace kwm

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include "core/AtomicFile.h"
 #include "core/Formats.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
@@ -279,11 +279,8 @@ void TDBXMLCoreObject::LoadFromFile(const QString& fileName) {
 
 void TDBXMLCoreObject::SaveToFile(const QString& fileName) {
     BuildXML(true);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(outBuffer_) != outBuffer_.size() ||
-        !file.commit())
-        throw EWriteError(
-            ("Cannot write file " + fileName + ": " + file.errorString()).toStdString());
+    const QString failure = SaveFileAtomically(fileName, outBuffer_);
+    if (!failure.isEmpty()) throw EWriteError(failure.toStdString());
 }
 
 void TDBXMLCoreObject::LoadFromStream(QIODevice* stream) {

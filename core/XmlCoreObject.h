@@ -58,7 +58,8 @@ public:
 
     // A missing file leaves the record cleared and reports nothing.
     virtual void LoadFromFile(const QString& fileName);
-    // Writes the full form; a file-system failure is thrown as EStreamError.
+    // Writes the full form as a whole or, keeping the old file, not at all; a
+    // failure is thrown as EWriteError with the German text naming the file.
     virtual void SaveToFile(const QString& fileName);
     virtual void LoadFromStream(QIODevice* stream);
     virtual void SaveToStream(QIODevice* stream);

@@ -22,7 +22,8 @@ void writeIniIfMissing(
     IniFile ini(fileName);
     for (const auto& [section, key, value] : values)
         ini.writeString(QString::fromLatin1(section), QString::fromLatin1(key), value);
-    if (!ini.save()) problems << QStringLiteral("Kann Datei nicht schreiben: ") + fileName;
+    QString failure;
+    if (!ini.save(&failure)) problems << failure;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <map>
 
 #include "address/CustomerAddress.h"
 #include "address/DBAdress.h"
+#include "core/Dateischutz.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
 #include "payments/Iban.h"
@@ -15,12 +17,25 @@ using namespace kwm::test;
 
 namespace {
 
-int runDemoSetup(const QString& root) {
+struct SetupRun {
+    QProcess::ExitStatus status;
+    int exitCode;
+    QString errors;  // standard error
+};
+
+// Runs the setup with a short wait for locks held by others.
+SetupRun runDemoSetupReporting(const QString& root) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KWM_UNATTENDED_WAIT_MS"), QStringLiteral("200"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KWM_DEMO_SETUP), {root});
     EXPECT_TRUE(process.waitForFinished(60000));
-    return process.exitCode();
+    return {process.exitStatus(), process.exitCode(),
+            QString::fromUtf8(process.readAllStandardError())};
 }
+
+int runDemoSetup(const QString& root) { return runDemoSetupReporting(root).exitCode; }
 
 TEST(DemoSetup, ASecondRunKeepsWhatWasChangedInBetween) {
     TestFolder folder;
@@ -46,6 +61,34 @@ QString addressDir(const QString& root) {
 }
 QString journalDir(const QString& root) {
     return root + QStringLiteral("/DATA/DEMO/JOURNALE/ERECHNUNGEN/");
+}
+
+TEST(DemoSetup, AJournalLockThatCannotBeHadEndsTheSetupWithAGermanMessage) {
+    const struct {
+        const char* name;
+        bool held;  // else a folder in the lock file's place
+        const char* expected;
+    } cases[] = {
+        {"held by another program", true, "Die Sperre \"%1\" wird gehalten: Halter ("},
+        {"a folder in its place", false, "Die Sperrdatei \"%1\" kann nicht benutzt werden: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const QString root = folder.file(QStringLiteral("kwm"));
+        const QString lockFile = journalDir(root) + QStringLiteral("LOCKDB.SRW");
+        TDateischutz holder;
+        if (c.held) {
+            QDir().mkpath(journalDir(root));
+            ASSERT_TRUE(holder.Lock(lockFile, QStringLiteral("Halter"), false));
+        } else {
+            QDir().mkpath(lockFile);
+        }
+        const SetupRun run = runDemoSetupReporting(root);
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.expected).arg(lockFile)))
+            << run.errors.toStdString();
+    }
 }
 
 std::vector<std::unique_ptr<TCustomerAddress>> storedSuppliers(const QString& root,

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <optional>
 
 #include "core/Dateischutz.h"
 #include "core/Formats.h"
 #include "helpers/HolderProcess.h"
+#include "helpers/SmallDisk.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 
@@ -28,6 +35,29 @@ QString decodeUtf16Le(const QByteArray& bytes) {
 
 const QRegularExpression stampAtEnd(
     QStringLiteral(R"( \((\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)\) *$)"));
+
+// Drops to the rights of an ordinary user while it lives: root becomes the
+// user "nobody", anyone else stays who they are.
+class OrdinaryUser {
+public:
+    OrdinaryUser() : switched_(geteuid() == 0 && seteuid(65534) == 0) {}
+    ~OrdinaryUser() {
+        if (!switched_) return;
+        EXPECT_EQ(seteuid(0), 0);
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    bool switched_;
+};
+
+QString refusal(const QString& file, const QString& reason) {
+    return QStringLiteral("Die Sperrdatei \"") + file +
+           QStringLiteral("\" kann nicht benutzt werden: ") + reason;
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace
 
@@ -156,6 +186,7 @@ TEST(LockFile, CancelledOrUnattendedWaitReturnsFalseAndLeavesTheHoldersFile) {
     EXPECT_TRUE(ui.waitTexts[0].startsWith(QStringLiteral("Halter (")));
 
     EXPECT_EQ(ReadAll(file), before);
+    EXPECT_TRUE(ui.messages.empty()) << "who gave up waiting is told nothing more";
     TDateischutz probe;
     EXPECT_FALSE(probe.Lock(file, QStringLiteral("Ich"), false)) << "the holder still holds it";
     holder.release();
@@ -176,26 +207,120 @@ TEST(LockFile, FileLeftByAKilledProcessBlocksNobody) {
     EXPECT_TRUE(decodeUtf16Le(ReadAll(file)).startsWith(QStringLiteral("Neu (")));
 }
 
-TEST(LockFile, LockFileThatCannotBeCreatedOrReadRaisesTheSystemError) {
-    TestFolder folder;
-    QDir().mkpath(folder.file(QStringLiteral("LOCKDB.SRW")));
+TEST(LockFile, AnUnusableLockFileIsRefusedWithTheReasonAndNothingElseIsTouched) {
+    const QString notRegular = QStringLiteral("keine gewoehnliche Datei");
     const struct {
         const char* name;
-        QString file;
-        const char* prefix;
+        const char* lockFile;
+        std::function<void(const TestFolder&)> plant;
+        QString reason;
+        bool asOrdinaryUser = false;
     } cases[] = {
-        {"a folder in the way", folder.file(QStringLiteral("lockdb.srw")), "(Error 21) "},
-        {"missing folder", folder.file(QStringLiteral("fehlt/LOCKDB.SRW")), "(Error 2) "},
+        {"a folder in its place", "LOCKDB.SRW",
+         [](const TestFolder& f) { QDir().mkpath(f.file(QStringLiteral("LOCKDB.SRW"))); },
+         systemReason(EISDIR)},
+        {"its folder missing", "fehlt/LOCKDB.SRW", [](const TestFolder&) {}, systemReason(ENOENT)},
+        {"a FIFO in its place", "LOCKDB.SRW",
+         [](const TestFolder& f) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(f.file(QStringLiteral("LOCKDB.SRW"))), 0666), 0);
+         },
+         notRegular},
+        {"a link to another file", "LOCKDB.SRW",
+         [](const TestFolder& f) {
+             QFile::link(f.write(QStringLiteral("OPFER.TXT"), "Inhalt des Opfers"),
+                         f.file(QStringLiteral("LOCKDB.SRW")));
+         },
+         notRegular},
+        {"a link to nowhere", "LOCKDB.SRW",
+         [](const TestFolder& f) {
+             QFile::link(f.file(QStringLiteral("NEU.TXT")), f.file(QStringLiteral("LOCKDB.SRW")));
+         },
+         notRegular},
+        {"a file nobody else may read", "LOCKDB.SRW",
+         [](const TestFolder& f) {
+             QFile::setPermissions(f.write(QStringLiteral("LOCKDB.SRW"), "fremd"), {});
+         },
+         systemReason(EACCES), true},
+        {"a folder nobody else may write", "zu/LOCKDB.SRW",
+         [](const TestFolder& f) {
+             QDir().mkpath(f.file(QStringLiteral("zu")));
+             QFile::setPermissions(
+                 f.file(QStringLiteral("zu")),
+                 QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+         },
+         systemReason(EACCES), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        TestFolder folder;
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::WriteOther | QFile::ExeOther);
+        c.plant(folder);
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
+        const QByteArray victim = ReadAll(folder.file(QStringLiteral("OPFER.TXT")));
+        const QString file = folder.file(QString::fromLatin1(c.lockFile));
         TDateischutz lock;
-        try {
-            lock.Lock(c.file, QStringLiteral("x"), false);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(c.prefix, 0), 0u) << error.what();
+        {
+            std::optional<OrdinaryUser> user;
+            if (c.asOrdinaryUser) user.emplace();
+            EXPECT_FALSE(lock.Lock(file, QStringLiteral("x"), false));
         }
         EXPECT_FALSE(lock.Held());
+        EXPECT_EQ(lock.Failure(), refusal(file, c.reason));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System), before);
+        EXPECT_EQ(ReadAll(folder.file(QStringLiteral("OPFER.TXT"))), victim);
     }
+}
+
+using LockFileOnASmallDisk = kwm::test::SmallDisk;
+
+TEST_F(LockFileOnASmallDisk, AFullDiskRefusesTheLockWithTheReasonAndLeavesNoFile) {
+    fill();
+    const QString file = this->file(QStringLiteral("LOCKDB.SRW"));
+    TDateischutz lock;
+    EXPECT_FALSE(lock.Lock(file, QStringLiteral("x"), false));
+    EXPECT_EQ(lock.Failure(), refusal(file, systemReason(ENOSPC)));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("FILLER")});
+}
+
+namespace {
+
+// The unattended form the program runs with, recording what it reports.
+class RecordingUnattended : public UnattendedUserInterface {
+public:
+    explicit RecordingUnattended(std::chrono::milliseconds patience)
+        : UnattendedUserInterface(patience) {
+        InstallUserInterface(this);
+    }
+    ~RecordingUnattended() override { InstallUserInterface(nullptr); }
+    int messageDlgPos(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int x, int y,
+                      int helpContext) override {
+        reported << text;
+        return UnattendedUserInterface::messageDlgPos(text, type, buttons, x, y, helpContext);
+    }
+    QStringList reported;
+};
+
+}  // namespace
+
+TEST(LockFile, UnattendedWaitGivesUpAndReportsTheLockAndItsHolder) {
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("LOCKDB.SRW"));
+    HolderProcess holder(
+        {QStringLiteral("lockdb"), file, QStringLiteral("ANNA"), QStringLiteral("-1")});
+    ASSERT_TRUE(holder.waitLocked());
+    const QByteArray held = ReadAll(file);
+
+    RecordingUnattended ui(std::chrono::milliseconds(100));
+    EXPECT_EQ(LockDatabaseFile(file, QStringLiteral("BERND")), nullptr);
+    ASSERT_EQ(ui.reported.size(), 1);
+    EXPECT_TRUE(ui.reported[0].startsWith(
+        QStringLiteral("Die Sperre \"") + file +
+        QStringLiteral("\" wird gehalten: Bitte warten, die Datenbank ist momentan durch den "
+                       "Benutzer \"ANNA\" gesperrt. (")))
+        << ui.reported[0].toStdString();
+    EXPECT_EQ(ReadAll(file), held);
+    holder.release();
+    EXPECT_EQ(holder.exitCode(), 0);
 }

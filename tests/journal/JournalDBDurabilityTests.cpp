@@ -30,10 +30,14 @@ QString textOf(TERechnungsjournalDB& db, const QString& number) {
 TEST(JournalDBDurability, FourProcessesSavingUnderTheJournalLockLoseNothing) {
     constexpr int workers = 4, rounds = 5, perRound = 40;
     TestFolder folder;
+    // The workers run unattended and wait for each other as long as the test lasts.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KWM_UNATTENDED_WAIT_MS"), QStringLiteral("280000"));
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int w = 1; w <= workers; ++w) {
         auto& p = processes.emplace_back(std::make_unique<QProcess>());
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessEnvironment(environment);
         p->start(QStringLiteral(KWM_JOURNAL_SAVER),
                  {QStringLiteral("stress"), folder.path(), QString::number(w),
                   QString::number(rounds), QString::number(perRound)});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 
 #include "helpers/JournalSamples.h"
 #include "journal/JournalDB.h"
@@ -9,6 +12,7 @@
 
 using namespace kwm;
 using kwm::test::AddPayment;
+using kwm::test::ReadAll;
 using kwm::test::RecordingUserInterface;
 using kwm::test::SampleInvoice;
 using kwm::test::TestFolder;
@@ -446,4 +450,36 @@ TEST_F(JournalDB, CursorReadsRowsInOrderByPositionAndOnwardFromAKey) {
     EXPECT_EQ(db.CurrentNumber(), QStringLiteral("RE-1"));
     db.SetSearchText(QStringLiteral("müller"));
     EXPECT_EQ(numbers(db.Cursor().ReadRows(columns, {}, false, 0, 10)), (QStringList{"RE-3"}));
+}
+
+TEST_F(JournalDB, AnUnusableLockFileGivesNoLockAndIsReportedInGerman) {
+    const QString lockFile = db.Folder() + QStringLiteral("LOCKDB.SRW");
+    const QString victim = folder.write(QStringLiteral("OPFER.TXT"), "Inhalt des Opfers");
+    const struct {
+        const char* name;
+        bool (*plant)(const QString& lockFile, const QString& victim);
+        QString reason;
+    } cases[] = {
+        {"a folder in its place",
+         [](const QString& lock, const QString&) { return QDir().mkdir(lock); },
+         QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"a link planted to another file",
+         [](const QString& lock, const QString& target) { return QFile::link(target, lock); },
+         QStringLiteral("keine gewoehnliche Datei")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.plant(lockFile, victim));
+        ui.messages.clear();
+        EXPECT_EQ(db.Lock(QStringLiteral("ANNA")), nullptr);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(
+            QStringLiteral("Die Sperrdatei \"") + lockFile +
+            QStringLiteral("\" kann nicht benutzt werden: ") + c.reason + QLatin1Char('\n')))
+            << ui.messages[0].text.toStdString();
+        EXPECT_EQ(ReadAll(victim), "Inhalt des Opfers");
+        QDir().rmdir(lockFile);
+        QFile::remove(lockFile);
+    }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "InvoiceTestData.h"
+#include "helpers/SmallDisk.h"
 #include "journal/NumberRangeFile.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
@@ -113,6 +117,30 @@ TEST(NumberRangeFile, ADamagedOrEmptyFileGivesTheDefaultRange) {
         EXPECT_EQ(list.Ranges[0].NextValue, QStringLiteral("100000"));
         EXPECT_EQ(ui.messages.size(), body.endsWith(QLatin1String("</nummernkreise>")) ? 0u : 1u);
     }
+}
+
+using NumberRangeFileOnASmallDisk = kwm::test::SmallDisk;
+
+TEST_F(NumberRangeFileOnASmallDisk, AFailedSaveKeepsTheOldFileAndThrowsWhy) {
+    const QString target = file(QStringLiteral("CONFIG_NK_ERG.XML"));
+    TNummernkreisObjectList list;
+    LoadRanges(list, target, QStringLiteral("100000"));
+    SaveRanges(list, target);
+    const QByteArray old = ReadAll(target);
+    fill();
+    list.Ranges[0].Increment();
+    try {
+        SaveRanges(list, target);
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const EWriteError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("Die Datei \"") + target +
+                      QStringLiteral("\" konnte nicht gespeichert werden: ") +
+                      QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    }
+    EXPECT_EQ(ReadAll(target), old);
+    EXPECT_EQ(names(),
+              QStringList({QStringLiteral("CONFIG_NK_ERG.XML"), QStringLiteral("FILLER")}));
 }
 
 }  // namespace
