@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "core/AtomicFile.h"
 #include "core/IniFile.h"
 #include "core/Translate.h"
 #include "payments/Iban.h"
@@ -53,23 +53,6 @@ void fillWriter(TAFS_SEPA& writer, const TSEPAExportItemObjectList& lines,
         entry.Betrag = line->amount;
         writer.Add(entry);
     }
-}
-
-QString writeFailed(const QString& file, const QString& reason) {
-    return FormatText(Tr("Die Datei \"%s\" konnte nicht geschrieben werden."), {file}) +
-           QLatin1Char('\n') + reason;
-}
-
-// Replaces the file in one step: a failed write leaves the old file (or none).
-QString saveAtomically(const QString& file, const QByteArray& bytes) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return writeFailed(file, out.errorString());
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return writeFailed(file, out.errorString());
-    }
-    if (!out.commit()) return writeFailed(file, out.errorString());
-    return {};
 }
 
 }  // namespace
@@ -147,7 +130,8 @@ SepaExportResult ExportSepaFile(const TSEPAExportItemObjectList& lines,
         sepaIni.readInteger(kSection, QStringLiteral("NextMessageID"), kFirstMessageId);
     sepaIni.writeInteger(kSection, QStringLiteral("NextMessageID"), messageId + 1);
     // a message id is used once even when the export fails later
-    if (!sepaIni.save()) return {file, writeFailed(sepaIni.fileName(), QString())};
+    QString failure;
+    if (!sepaIni.save(&failure)) return {file, failure};
 
     TAFS_SEPA writer([&now] { return now; });
     writer.MessageID = QString::number(messageId);
@@ -156,8 +140,8 @@ SepaExportResult ExportSepaFile(const TSEPAExportItemObjectList& lines,
     try {
         const std::optional<QString> document = writer.CreateDocument(
             creditTransfer ? skCreditTransfer : skDirectDebitCOR1, format.newerVersion);
-        const QString error =
-            saveAtomically(file, (document.value_or(QString()) + QStringLiteral("\r\n")).toUtf8());
+        const QString error = SaveFileAtomically(
+            file, (document.value_or(QString()) + QStringLiteral("\r\n")).toUtf8());
         return {file, error};
     } catch (const ESEPAError& error) {
         return {file, QString::fromUtf8(error.what())};

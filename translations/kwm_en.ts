@@ -722,10 +722,6 @@ Changed on %s by %s.</translation>
         <translation>Invoice &quot;%s&quot; not found.</translation>
     </message>
     <message>
-        <source>Datei &quot;%s&quot; konnte nicht geschrieben werden.</source>
-        <translation>File &quot;%s&quot; could not be written.</translation>
-    </message>
-    <message>
         <source>MwSt-Betrag</source>
         <translation>VAT amount</translation>
     </message>
@@ -904,10 +900,6 @@ Changed on %s by %s.</translation>
     <message>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%s&quot; konnte nicht geschrieben werden.</source>
-        <translation>The file &quot;%s&quot; could not be written.</translation>
     </message>
     <message>
         <source>Das Ausfuehrungsdatum kann fruehestens morgen sein.</source>
@@ -1192,6 +1184,22 @@ Changed on %s by %s.</translation>
     <message>
         <source>Lieferant</source>
         <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht gespeichert werden: %s</source>
+        <translation>The file &quot;%s&quot; could not be saved: %s</translation>
+    </message>
+    <message>
+        <source>keine gewoehnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei &quot;%s&quot; kann nicht benutzt werden: %s</source>
+        <translation>The lock file &quot;%s&quot; cannot be used: %s</translation>
+    </message>
+    <message>
+        <source>Die Sperre &quot;%s&quot; wird gehalten: %s</source>
+        <translation>The lock &quot;%s&quot; is held: %s</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -70,7 +70,8 @@ TEST_F(OpenLiabilitiesForm, SearchAddAllExportAndBookFromTheWindow) {
     click(*form, "ExportButton");
     EXPECT_EQ(script.answered, 1);
     EXPECT_EQ(script.unexpected, 0);
-    EXPECT_TRUE(ReadAll(folder.file(QStringLiteral("sepa.xml"))).contains("<InstdAmt Ccy=\"EUR\">238.00"));
+    EXPECT_TRUE(
+        ReadAll(folder.file(QStringLiteral("sepa.xml"))).contains("<InstdAmt Ccy=\"EUR\">238.00"));
 
     ui.answerNext(mrYes);  // book now
     click(*form, "BookButton");

@@ -202,9 +202,8 @@ void TKWM00607Form1::FormClose() {
                     journalFrame_->CurrentNumber());
     ini.writeString(kFormSection, QStringLiteral("lastOpenDir"), lastOpenDir_);
     editor_->WriteSettings();
-    if (!ini.save())
-        Protocol(plError,
-                 FormatText(Tr("Datei \"%s\" konnte nicht geschrieben werden."), {ini.fileName()}));
+    QString failure;
+    if (!ini.save(&failure)) Protocol(plError, failure);
 }
 
 }  // namespace kwm

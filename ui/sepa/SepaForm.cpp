@@ -81,9 +81,8 @@ int TSEPAForm::Page() const { return pages_->currentIndex(); }
 
 void TSEPAForm::done(int result) {
     settingsFromPage().Write(*ini_);
-    if (!ini_->save())
-        Protocol(plError, FormatText(Tr("Datei \"%s\" konnte nicht geschrieben werden."),
-                                     {ini_->fileName()}));
+    QString failure;
+    if (!ini_->save(&failure)) Protocol(plError, failure);
     QDialog::done(result);
 }
 
