@@ -40,6 +40,15 @@ QString homeCurrency() {
     return system ? system->HomeCurrencyShort : QStringLiteral("EUR");
 }
 
+// The designed default widths were measured in a font of about five pixels a
+// character; they grow with the font, and never hide a column's title.
+int defaultWidth(const QTableView& table, int designed, int column) {
+    const QFontMetrics metrics(table.horizontalHeader()->font());
+    const QString title = table.model()->headerData(column, Qt::Horizontal).toString();
+    return std::max(designed * metrics.averageCharWidth() / 5,
+                    metrics.horizontalAdvance(title) + 28);
+}
+
 }  // namespace
 
 TKWM00607Form2::TKWM00607Form2(InvoiceBook& book, QWidget* parent) : QDialog(parent), book_(book) {
@@ -255,11 +264,11 @@ void TKWM00607Form2::readColumnWidths() {
     for (int column = 0; column < OpenLiabilitiesModel::ColumnCount; ++column)
         openTable_->setColumnWidth(
             column, ini.readInteger(kSection, QStringLiteral("vstOffen%1").arg(column),
-                                    kOpenWidths[column]));
+                                    defaultWidth(*openTable_, kOpenWidths[column], column)));
     for (int column = 0; column < PaymentListModel::ColumnCount; ++column)
         paymentTable_->setColumnWidth(
             column, ini.readInteger(kSection, QStringLiteral("vstSelected%1").arg(column),
-                                    kPaymentWidths[column]));
+                                    defaultWidth(*paymentTable_, kPaymentWidths[column], column)));
 }
 
 void TKWM00607Form2::writeColumnWidths() const {
