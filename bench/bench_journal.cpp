@@ -44,23 +44,25 @@ Journal& journalOf(int invoices) {
 
 void BM_Save(benchmark::State& state) {
     Journal& journal = journalOf(static_cast<int>(state.range(0)));
-    InvoiceGenerator generator;
+    TERechnungsjournalItem item;
     for (auto _ : state) {
-        auto item = generator.invoice(static_cast<int>(state.range(0)) / 2);
-        item->rnr = journal.randomNumber();
-        journal.db.Save(*item);
+        item.rnr = journal.randomNumber();  // read, changed and written back
+        if (!journal.db.Load(item)) state.SkipWithError("not found");
+        item.at = QStringLiteral("Geaendert");
+        journal.db.Save(item);
     }
 }
 
 void BM_SaveTenThousandUnderOneLock(benchmark::State& state) {
     Journal& journal = journalOf(static_cast<int>(state.range(0)));
-    InvoiceGenerator generator;
+    TERechnungsjournalItem item;
     for (auto _ : state) {
         auto lock = journal.db.Lock(QStringLiteral("BENCH"));
         for (int i = 0; i < 10000; ++i) {
-            auto item = generator.invoice(i);
-            item->rnr = journal.randomNumber();
-            journal.db.Save(*item);
+            item.rnr = journal.randomNumber();
+            if (!journal.db.Load(item)) state.SkipWithError("not found");
+            item.at = QStringLiteral("Geaendert %1").arg(i);
+            journal.db.Save(item);
         }
     }
     state.SetItemsProcessed(state.iterations() * 10000);

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "PaymentRunFixture.h"
 #include "core/IniFile.h"
+#include "helpers/SmallDisk.h"
 #include "payments/SepaExport.h"
 #include "payments/SepaExportLines.h"
 
@@ -110,6 +112,41 @@ TEST_F(SepaExportTest, TheDefaultFormatIsTheOneGermanBanksTakeAndTheFileValidate
         ASSERT_TRUE(lint.waitForFinished(60000));
         EXPECT_EQ(lint.exitCode(), 0) << schema << lint.readAllStandardError().toStdString();
     }
+}
+
+// A full output folder: the export says so in German and the old bank file
+// stays as it was; no part of a new one is left behind.
+using SepaExportOnASmallDisk = SmallDisk;
+
+TEST_F(SepaExportOnASmallDisk, AFullFolderKeepsTheOldFileAndSaysWhy) {
+    TestFolder settingsFolder;
+    IniFile ini(settingsFolder.file(QStringLiteral("SEPA.INI")));
+    QFile old(file(QStringLiteral("sepa.xml")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("<alte Datei/>");
+    old.close();
+    fill(512);
+    TSEPAExportItemObjectList lines;
+    for (int i = 0; i < 20; ++i) {
+        auto& line = lines.Add(std::make_unique<TSEPAExportItem>());
+        line.accountHolder = QStringLiteral("Lieferant %1").arg(i);
+        line.iban = QStringLiteral("DE89370400440532013000");
+        line.amount = Currency::fromCents(1000 + i);
+        line.purpose = QStringLiteral("Rg  R-%1").arg(i);
+    }
+    SepaExportSettings settings;
+    settings.outputDir = QFileInfo(file(QStringLiteral("sepa.xml"))).path();
+    settings.name = QStringLiteral("Muster Handel GmbH");
+    settings.iban = QStringLiteral("DE02120300000000202051");
+    settings.format = SepaTransferFormats().front().name;
+    settings.executionDate = On(2024, 5, 6);
+
+    const SepaExportResult result = ExportSepaFile(lines, settings, ini, true, QDateTime());
+
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Die Datei \"") + result.file))
+        << result.error.toStdString();
+    EXPECT_EQ(ReadAll(file(QStringLiteral("sepa.xml"))), "<alte Datei/>");
+    EXPECT_EQ(names(), QStringList({"FILLER", "sepa.xml"}));
 }
 
 }  // namespace
