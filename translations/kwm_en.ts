@@ -1090,10 +1090,6 @@ Changed on %s by %s.</translation>
         <translation>Remove all</translation>
     </message>
     <message>
-        <source>SEPA-Export</source>
-        <translation>SEPA export</translation>
-    </message>
-    <message>
         <source>Verbuchen</source>
         <translation>Book</translation>
     </message>
@@ -1200,6 +1196,14 @@ Changed on %s by %s.</translation>
     <message>
         <source>Die Sperre &quot;%s&quot; wird gehalten: %s</source>
         <translation>The lock &quot;%s&quot; is held: %s</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>SEPA-Format</source>
+        <translation>SEPA format</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,9 @@ TEST_F(OpenLiabilitiesForm, SearchAddAllExportAndBookFromTheWindow) {
         click(dialog, "CloseButton");
     });
     ui.answerNext(mrYes);  // one transfer per supplier
-    click(*form, "ExportButton");
+    QAction* sepa = form->findChild<QAction*>(QStringLiteral("SepaFormatAction"));
+    ASSERT_NE(sepa, nullptr);
+    sepa->trigger();  // "Export", "SEPA-Format"
     EXPECT_EQ(script.answered, 1);
     EXPECT_EQ(script.unexpected, 0);
     EXPECT_TRUE(

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -145,7 +146,7 @@ QPushButton* TKWM00607Form2::addButton(QLayout* row, const char* name, const QSt
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     row->addWidget(button);
-    connect(button, &QPushButton::clicked, this, action);
+    if (action) connect(button, &QPushButton::clicked, this, action);
     return button;
 }
 
@@ -224,7 +225,11 @@ QWidget* TKWM00607Form2::buildPaymentPanel() {
     buttons->addStretch(1);
     addButton(buttons, "PrintPaymentsButton", Tr("Drucken"),
               [this] { printNotice(payments_.IsEmpty(), false); });
-    addButton(buttons, "ExportButton", Tr("SEPA-Export"), [this] { ExportSepa(); });
+    QPushButton* exportButton = addButton(buttons, "ExportButton", Tr("Export"), {});
+    auto* exportMenu = new QMenu(exportButton);
+    QAction* sepa = exportMenu->addAction(Tr("SEPA-Format"), this, [this] { ExportSepa(); });
+    sepa->setObjectName(QStringLiteral("SepaFormatAction"));
+    exportButton->setMenu(exportMenu);
     addButton(buttons, "BookButton", Tr("Verbuchen"), [this] { BookPayments(); });
     addButton(buttons, "CloseButton", Tr("Schliessen"), [this] { reject(); });
     layout->addLayout(buttons);
