@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "book/BookResult.h"
+#include "core/Currency.h"
 #include "core/Formats.h"
 
 namespace kwm {
@@ -20,10 +21,11 @@ class InvoiceCommands {
 public:
     InvoiceCommands(JournalStore& journal, const QString& user);
 
-    // Writes the invoice back. An invoice without VAT rows is written with a
-    // warning; a value date not set takes the invoice date; with
-    // `checkSupplierDocNo` a supplier document number that another invoice holds
-    // is warned of and written anyway. An invoice without number is Unchanged.
+    // Writes the invoice back. An invoice without VAT rows, or whose VAT rows
+    // do not add up to its gross amount, is written with a warning; a value
+    // date not set takes the invoice date; with `checkSupplierDocNo` a supplier
+    // document number that another invoice holds is warned of and written
+    // anyway. An invoice without number is Unchanged.
     BookResult Save(TERechnungsjournalItem& invoice, bool checkSupplierDocNo);
     // A new invoice under `number`, dated `invoiceDate` (invoice, value and due
     // date), entered today, stamped for the user, in the home currency;
@@ -46,5 +48,11 @@ private:
     JournalStore& journal_;
     const QString& user_;
 };
+
+// The taxable amounts and the VAT of the invoice's VAT rows together.
+Currency VatRowsTotal(const TERechnungsjournalItem& invoice);
+// What of the gross amount the VAT rows leave for another row: never of the
+// other sign than the gross amount (zero when the rows cover more than it).
+Currency VatRowsRemaining(const TERechnungsjournalItem& invoice);
 
 }  // namespace kwm

@@ -901,5 +901,9 @@ Changed on %s by %s.</translation>
         <source>Das Installationsverzeichnis ist leer.</source>
         <translation>The installation folder is empty.</translation>
     </message>
+    <message>
+        <source>Die MwSt-Betraege der Rechnung &quot;%s&quot; ergeben zusammen %s, der Bruttobetrag ist %s.</source>
+        <translation>The VAT amounts of the invoice &quot;%s&quot; add up to %s, the gross amount is %s.</translation>
+    </message>
 </context>
 </TS>

@@ -33,7 +33,39 @@ TEST_F(InvoiceCommandsTest, SaveTakesTheInvoiceDateAsValueDateAndWarnsBeforeWrit
     EXPECT_FALSE(QFile::exists(lockFile())) << "the lock is released";
 
     item->mwstbetraege.AddAmount(19, Currency::fromCents(100), Currency::fromCents(19));
+    item->rgbrutto = Currency::fromCents(119);
     EXPECT_TRUE(commands().Save(*item, false).messages.empty());
+}
+
+TEST_F(InvoiceCommandsTest, SaveWarnsOfVatRowsThatDoNotAddUpToTheGrossAmountAndStoresAnyway) {
+    const struct {
+        const char* number;
+        std::int64_t grossCents;
+        const char* warning;
+    } cases[] = {
+        {"RE-1", 11900, nullptr},
+        {"RE-2", 12000,
+         "Die MwSt-Betraege der Rechnung \"RE-2\" ergeben zusammen 119,00, der Bruttobetrag ist "
+         "120,00."},
+        {"RE-3", -11900,
+         "Die MwSt-Betraege der Rechnung \"RE-3\" ergeben zusammen 119,00, der Bruttobetrag ist "
+         "-119,00."},
+    };
+    for (const auto& c : cases) {
+        auto item = invoice(c.number);
+        item->rgbrutto = Currency::fromCents(c.grossCents);
+        item->mwstbetraege.AddAmount(19, Currency::fromCents(10000), Currency::fromCents(1900));
+
+        const BookResult result = commands().Save(*item, false);
+
+        EXPECT_EQ(result.OutcomeOf(QLatin1String(c.number)), InvoiceOutcome::Stored);
+        EXPECT_EQ(texts(result),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{})
+            << c.number;
+        if (c.warning) EXPECT_EQ(result.messages.at(0).type, TMsgDlgType::mtWarning);
+        ASSERT_NE(stored(c.number), nullptr);
+        EXPECT_EQ(stored(c.number)->rgbrutto, Currency::fromCents(c.grossCents));
+    }
 }
 
 TEST_F(InvoiceCommandsTest, AnInvoiceWithoutNumberIsLeftAlone) {
@@ -60,6 +92,7 @@ TEST_F(InvoiceCommandsTest, WithoutTheLockNothingIsWrittenAndEveryCommandSaysSo)
     };
     auto changed = invoice("RE-1", "neu");
     changed->mwstbetraege.AddAmount(19, Currency::fromCents(100), Currency::fromCents(19));
+    changed->rgbrutto = Currency::fromCents(119);
     const Case cases[] = {
         {"save", [&] { return commands().Save(*changed, false); }, QStringLiteral("RE-1"),
          QStringLiteral("Die Rechnung \"RE-1\" wurde nicht gespeichert.")},
@@ -167,6 +200,7 @@ TEST(InvoiceBookWithoutJournal, CommandsOnAJournalThatCouldNotBeOpenedWriteNothi
     TERechnungsjournalItem item;
     item.rnr = QStringLiteral("RE-1");
     item.mwstbetraege.AddAmount(19, Currency::fromCents(100), Currency::fromCents(19));
+    item.rgbrutto = Currency::fromCents(119);
     const BookResult result = book.Commands().Save(item, true);
     EXPECT_EQ(result.OutcomeOf(QStringLiteral("RE-1")), InvoiceOutcome::NotLocked);
     ASSERT_EQ(result.messages.size(), 2u);
