@@ -145,6 +145,18 @@ BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupp
     return result;
 }
 
+BookResult InvoiceCommands::CheckDueDate(const TERechnungsjournalItem& invoice) {
+    BookResult result;
+    if (invoice.rfaellig == 0 || DateOnly(invoice.rfaellig) >= DateOnly(invoice.rdatum))
+        return result;
+    result.Tell(
+        TMsgDlgType::mtWarning,
+        FormatText(Tr("Die Rechnung \"%s\" ist am %s faellig, vor ihrem Rechnungsdatum "
+                      "%s."),
+                   {invoice.rnr, FormatDate(invoice.rfaellig), FormatDate(invoice.rdatum)}));
+    return result;
+}
+
 BookResult InvoiceCommands::Create(const QString& number, TDateTime invoiceDate) {
     BookResult result;
     LockedRun run(journal_, user_);

@@ -27,6 +27,8 @@ public:
     // document number that another invoice holds is warned of and written
     // anyway. An invoice without number is Unchanged.
     BookResult Save(TERechnungsjournalItem& invoice, bool checkSupplierDocNo);
+    // A warning when the invoice falls due before its invoice date.
+    static BookResult CheckDueDate(const TERechnungsjournalItem& invoice);
     // A new invoice under `number`, dated `invoiceDate` (invoice, value and due
     // date), entered today, stamped for the user, in the home currency;
     // NumberTaken when an invoice or a non-empty document folder has the number.

@@ -905,5 +905,13 @@ Changed on %s by %s.</translation>
         <source>Die MwSt-Betraege der Rechnung &quot;%s&quot; ergeben zusammen %s, der Bruttobetrag ist %s.</source>
         <translation>The VAT amounts of the invoice &quot;%s&quot; add up to %s, the gross amount is %s.</translation>
     </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; ist am %s faellig, vor ihrem Rechnungsdatum %s.</source>
+        <translation>The invoice &quot;%s&quot; is due on %s, before its invoice date %s.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist kein gueltiges Datum.</source>
+        <translation>&quot;%s&quot; is not a valid date.</translation>
+    </message>
 </context>
 </TS>

@@ -68,6 +68,29 @@ TEST_F(InvoiceCommandsTest, SaveWarnsOfVatRowsThatDoNotAddUpToTheGrossAmountAndS
     }
 }
 
+TEST_F(InvoiceCommandsTest, ADueDateBeforeTheInvoiceDateIsWarnedOf) {
+    const TDateTime invoiceDate = DayNumberFromDate(QDate(2026, 3, 2));
+    const struct {
+        TDateTime due;
+        const char* warning;
+    } cases[] = {
+        {invoiceDate - 1,
+         "Die Rechnung \"RE-1\" ist am 01.03.2026 faellig, vor ihrem Rechnungsdatum 02.03.2026."},
+        {invoiceDate + 0.25, nullptr},
+        {invoiceDate + 30, nullptr},
+        {0, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto item = invoice("RE-1");
+        item->rdatum = invoiceDate + 0.5;
+        item->rfaellig = c.due;
+        const BookResult result = InvoiceCommands::CheckDueDate(*item);
+        EXPECT_EQ(texts(result),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{})
+            << FormatDate(c.due).toStdString();
+    }
+}
+
 TEST_F(InvoiceCommandsTest, AnInvoiceWithoutNumberIsLeftAlone) {
     auto item = invoice("");
     const BookResult result = commands().Save(*item, true);

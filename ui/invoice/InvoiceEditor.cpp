@@ -159,9 +159,9 @@ void TInvoiceEditor::connectDataFields() {
             [this] { dateFieldChanged(item_->vdatum, dataTab_->valueDate->date()); });
     connect(tab.dueDate, &QLineEdit::textChanged, this,
             [this] { dateFieldChanged(item_->rfaellig, dataTab_->dueDate->date()); });
-    new FocusWatcher(tab.invoiceDate, {}, [this] { invoiceDateLeft(); });
-    new FocusWatcher(tab.valueDate, {}, [this] { valueDateLeft(); });
-    new FocusWatcher(tab.dueDate, {}, [this] { showTerms(); });
+    connect(tab.invoiceDate, &DateEdit::left, this, &TInvoiceEditor::invoiceDateLeft);
+    connect(tab.valueDate, &DateEdit::left, this, &TInvoiceEditor::valueDateLeft);
+    connect(tab.dueDate, &DateEdit::left, this, &TInvoiceEditor::dueDateLeft);
 
     connect(tab.docType, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { textFieldChanged(item_->belegart, text.trimmed()); });

@@ -133,6 +133,7 @@ private:
     void grossChanged();
     void invoiceDateLeft();
     void valueDateLeft();
+    void dueDateLeft();
     void setDueDateFromTerms();
     void addMark();
     void deleteMark();

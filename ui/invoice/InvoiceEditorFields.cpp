@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "book/InvoiceBook.h"
 #include "journal/InvoiceItem.h"
 #include "ui/common/AmountEdit.h"
+#include "ui/common/BookReport.h"
 #include "ui/common/DateEdit.h"
 #include "ui/invoice/InvoiceDataTab.h"
 #include "ui/invoice/InvoiceEditor.h"
@@ -53,6 +55,11 @@ void TInvoiceEditor::valueDateLeft() {
     if (!editable()) return;
     setDueDateFromTerms();
     showTerms();
+}
+
+void TInvoiceEditor::dueDateLeft() {
+    showTerms();
+    if (editable()) ReportBookResult(InvoiceCommands::CheckDueDate(*item_));
 }
 
 // The due date of the first net term counted from the value date; without such
