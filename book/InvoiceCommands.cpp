@@ -133,15 +133,14 @@ BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupp
         return result;
     }
     if (invoice.vdatum == 0) invoice.vdatum = invoice.rdatum;
-    try {
-        QString message;
-        if (checkSupplierDocNo &&
-            journal_.SupplierDocNoTaken(invoice.fremdbelegnr, invoice.rnr, message))
-            result.Tell(TMsgDlgType::mtWarning, message);
-    } catch (const EJournalStoreError& error) {
-        result.Tell(TMsgDlgType::mtWarning, error.Text());
-    }
+    if (checkSupplierDocNo) warnOfSupplierDocNo(invoice, result);
     saveOne(invoice, result, InvoiceOutcome::Stored);
+    return result;
+}
+
+BookResult InvoiceCommands::CheckSupplierDocNo(const TERechnungsjournalItem& invoice) {
+    BookResult result;
+    warnOfSupplierDocNo(invoice, result);
     return result;
 }
 
@@ -155,6 +154,19 @@ BookResult InvoiceCommands::CheckDueDate(const TERechnungsjournalItem& invoice) 
                       "%s."),
                    {invoice.rnr, FormatDate(invoice.rfaellig), FormatDate(invoice.rdatum)}));
     return result;
+}
+
+// An empty number is held by no invoice.
+void InvoiceCommands::warnOfSupplierDocNo(const TERechnungsjournalItem& invoice,
+                                          BookResult& result) {
+    if (invoice.fremdbelegnr.isEmpty() || !journal_.IsOpen()) return;
+    try {
+        QString message;
+        if (journal_.SupplierDocNoTaken(invoice.fremdbelegnr, invoice.rnr, message))
+            result.Tell(TMsgDlgType::mtWarning, message);
+    } catch (const EJournalStoreError& error) {
+        result.Tell(TMsgDlgType::mtWarning, error.Text());
+    }
 }
 
 BookResult InvoiceCommands::Create(const QString& number, TDateTime invoiceDate) {

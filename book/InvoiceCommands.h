@@ -27,6 +27,10 @@ public:
     // document number that another invoice holds is warned of and written
     // anyway. An invoice without number is Unchanged.
     BookResult Save(TERechnungsjournalItem& invoice, bool checkSupplierDocNo);
+    // The warning Save gives when another invoice holds the invoice's supplier
+    // document number, asked for as soon as the number is entered; read without
+    // the lock, nothing written.
+    BookResult CheckSupplierDocNo(const TERechnungsjournalItem& invoice);
     // A warning when the invoice falls due before its invoice date.
     static BookResult CheckDueDate(const TERechnungsjournalItem& invoice);
     // A new invoice under `number`, dated `invoiceDate` (invoice, value and due
@@ -45,6 +49,7 @@ public:
     BookResult BookPayments(const TERgZbReferenzObjectList& payments);
 
 private:
+    void warnOfSupplierDocNo(const TERechnungsjournalItem& invoice, BookResult& result);
     void saveOne(TERechnungsjournalItem& invoice, BookResult& result, InvoiceOutcome done);
 
     JournalStore& journal_;

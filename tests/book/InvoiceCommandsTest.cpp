@@ -68,6 +68,32 @@ TEST_F(InvoiceCommandsTest, SaveWarnsOfVatRowsThatDoNotAddUpToTheGrossAmountAndS
     }
 }
 
+TEST_F(InvoiceCommandsTest, ASupplierDocumentNumberOfAnotherInvoiceIsToldWithoutWriting) {
+    auto other = invoice("RE-1", "R-9");
+    store(*other);
+    auto withoutNumber = invoice("RE-2");
+    store(*withoutNumber);
+    const struct {
+        const char* number;
+        const char* documentNumber;
+        bool told;
+    } cases[] = {
+        {"RE-3", "R-9", true}, {"RE-1", "R-9", false}, {"RE-3", "R-8", false}, {"RE-3", "", false}};
+    for (const auto& c : cases) {
+        const auto item = invoice(c.number, c.documentNumber);
+        const BookResult result = commands().CheckSupplierDocNo(*item);
+        ASSERT_EQ(result.messages.size(), c.told ? 1u : 0u) << c.number << " " << c.documentNumber;
+        if (c.told) {
+            EXPECT_EQ(result.messages[0].type, TMsgDlgType::mtWarning);
+            EXPECT_TRUE(result.messages[0].text.startsWith(
+                QStringLiteral("Die Rechnung-Nr. \"R-9\" existiert bereits.")));
+        }
+        EXPECT_TRUE(result.invoices.empty());
+    }
+    EXPECT_EQ(stored("RE-3"), nullptr);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(InvoiceCommandsTest, ADueDateBeforeTheInvoiceDateIsWarnedOf) {
     const TDateTime invoiceDate = DayNumberFromDate(QDate(2026, 3, 2));
     const struct {

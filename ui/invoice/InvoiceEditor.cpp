@@ -151,6 +151,7 @@ void TInvoiceEditor::connectDataFields() {
     connect(tab.documentNo, &QLineEdit::textChanged, this, [this](const QString& text) {
         textFieldChanged(item_->fremdbelegnr, text.trimmed(), true);
     });
+    new FocusWatcher(tab.documentNo, {}, [this] { documentNoLeft(); });
     connect(tab.invoiceDate, &QLineEdit::textChanged, this, [this] {
         dateFieldChanged(item_->rdatum, dataTab_->invoiceDate->date());
         if (editable() && item_->rdatum != 0) lastInvoiceDate_ = item_->rdatum;

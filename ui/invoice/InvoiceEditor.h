@@ -131,6 +131,7 @@ private:
     void dateFieldChanged(TDateTime& field, TDateTime date);
     void counterAccountChanged(const QString& text);
     void grossChanged();
+    void documentNoLeft();
     void invoiceDateLeft();
     void valueDateLeft();
     void dueDateLeft();

@@ -44,6 +44,15 @@ void TInvoiceEditor::grossChanged() {
     MarkModified();
 }
 
+// A supplier document number typed since the field was entered is checked
+// against the other invoices at once, not only when the invoice is saved.
+void TInvoiceEditor::documentNoLeft() {
+    QLineEdit* field = dataTab_->documentNo;
+    if (!editable() || !field->isModified()) return;
+    field->setModified(false);
+    ReportBookResult(book_.Commands().CheckSupplierDocNo(*item_));
+}
+
 void TInvoiceEditor::invoiceDateLeft() {
     if (!editable() || item_->rdatum == 0) return;
     dateFieldChanged(item_->vdatum, item_->rdatum);
