@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
+#include "DialogTestSupport.h"
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
+#include "core/DatabaseCursor.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -18,9 +22,14 @@
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestInstallation.h"
+#include "ui/common/AmountEdit.h"
 #include "ui/common/PrepareForm.h"
 #include "ui/invoice/InvoiceEditor.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/journal/JournalListModel.h"
 #include "ui/main/MainWindow.h"
+#include "ui/payments/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -139,6 +148,22 @@ void writeTwoInvoices(const TestInstallation& installation) {
     }
 }
 
+// Two open invoices of 119,00 with their VAT row.
+void writeTwoOpenInvoices(const TestInstallation& installation) {
+    TERechnungsjournalDB journal;
+    ASSERT_TRUE(journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"))));
+    for (const char* number : {"ER-1", "ER-2"}) {
+        TERechnungsjournalItem item;
+        item.rnr = QString::fromLatin1(number);
+        item.fremdbelegnr = QStringLiteral("F-") + item.rnr;
+        item.rdatum = item.vdatum = item.rfaellig = DayNumberFromDate(QDate(2026, 3, 2));
+        item.waehrk = QStringLiteral("EUR");
+        item.rgbrutto = item.rgoffen = Currency::fromCents(11900);
+        item.mwstbetraege.AddAmount(19, Currency::fromCents(10000), Currency::fromCents(1900));
+        ASSERT_NO_THROW(journal.Save(item));
+    }
+}
+
 QString storedDocumentNumber(const TestInstallation& installation, const QString& number) {
     TERechnungsjournalDB journal;
     journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/")));
@@ -216,6 +241,35 @@ TEST_F(MainWindowTest, ClosingWithAnInvoiceThatCouldNotBeSavedAsksFirst) {
     EXPECT_EQ(holder.exitCode(), 0);
     EXPECT_NE(storedDocumentNumber(installation, QStringLiteral("ER-1")),
               QStringLiteral("RG-4711"));
+}
+
+// The list is read again on its row: the invoice shown is not loaded a second time.
+TEST_F(MainWindowTest, AStoredPaymentShowsTheNewOpenAmountInTheListAtOnce) {
+    writeTwoOpenInvoices(installation);
+    auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+    ASSERT_NE(book, nullptr);
+    TKWM00607Form1 window(*book);
+    window.FormCreate(arguments("anna"));
+    window.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+    JournalListModel& list = *window.journalFrame()->Model();
+    const QModelIndex open = list.index(0, JournalListModel::colOpen);
+    EXPECT_EQ(list.data(open).toString(), QStringLiteral("119,00 EUR"));
+    QSignalSpy moves(&book->Journal().Cursor(), &TDatabaseCursor::afterMove);
+
+    window.editor()->CapturePayment();
+    QDialog* payment = window.editor()->PaymentFrame().PaymentDialog();
+    ASSERT_NE(payment, nullptr);
+    TypeInto(Named<AmountEdit>(*payment, "fvbetrag"), QStringLiteral("19,00"));
+    ClickOk(*payment);
+    ASSERT_TRUE(window.editor()->SaveInvoice());
+
+    EXPECT_EQ(list.data(list.index(0, JournalListModel::colOpen)).toString(),
+              QStringLiteral("100,00 EUR"));
+    EXPECT_EQ(window.journalFrame()->CurrentNumber(), QStringLiteral("ER-1"));
+    EXPECT_EQ(moves.count(), 0) << "the list stayed on its row";
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
     editor_->setObjectName(QStringLiteral("PageControl"));
     editor_->SetProgramArguments(arguments.mid(1, 2));
     editor_->SetNewButton(newButton_);
+    // The list stays on its row while it is read again: the stored invoice is
+    // not loaded a second time.
     editor_->SetJournalChanged([this](TInvoiceEditor::JournalChange change, const QString& number) {
-        if (change == TInvoiceEditor::JournalChange::Stored) return;
         journalFrame_->Reload();
         if (change == TInvoiceEditor::JournalChange::Inserted) journalFrame_->SelectNumber(number);
     });
