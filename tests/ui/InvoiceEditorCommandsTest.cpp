@@ -25,7 +25,7 @@ TEST_F(InvoiceEditorCommands, SavingStoresAZeroValueDateAsTheInvoiceDate) {
     build();
     editor->LoadInvoice(QStringLiteral("2024-00001"));
     TypeInto(data().documentNo, QStringLiteral("R-1"));
-    press(data().documentNo, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(editor->SaveInvoice());
 
     EXPECT_FALSE(editor->IsModified());
     const auto saved = stored(QStringLiteral("2024-00001"));
@@ -98,7 +98,7 @@ TEST_F(InvoiceEditorCommands, ASaveWithoutTheLockKeepsTheInvoiceModifiedAndSaysS
                               QStringLiteral("-1")});
         ASSERT_TRUE(holder.waitLocked());
         ui.cancelWaitAfter(2);
-        press(data().documentNo, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(editor->SaveInvoice());
 
         EXPECT_TRUE(editor->IsModified());
         EXPECT_EQ(
@@ -229,7 +229,7 @@ TEST_F(InvoiceEditorCommands, DeletingAfterConfirmationRemovesTheInvoiceAndItsDo
     EXPECT_TRUE(changes.contains(QStringLiteral("2 2024-00001")));
 }
 
-TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog) {
+TEST_F(InvoiceEditorCommands, CapturingOnASettledInvoiceShowsTheNoticeAndOpensNoDialog) {
     auto settled = sampleInvoice(QStringLiteral("2024-00001"));
     auto payment = std::make_unique<TZahlungsBuchung>();
     payment->fvbetrag = Currency::fromCents(11900);
@@ -243,7 +243,7 @@ TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog)
     build();
 
     editor->LoadInvoice(QStringLiteral("2024-00001"));
-    press(data().documentNo, Qt::Key_F8);
+    editor->CapturePayment();
     EXPECT_EQ(editor->currentWidget(), &editor->PaymentFrame());
     EXPECT_EQ(editor->PaymentFrame().PaymentDialog(), nullptr);
     QStringList notices;
@@ -255,7 +255,7 @@ TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog)
 
     editor->LoadInvoice(QStringLiteral("2024-00002"));
     editor->setCurrentIndex(0);
-    press(data().documentNo, Qt::Key_F8);
+    editor->CapturePayment();
     EXPECT_NE(editor->PaymentFrame().PaymentDialog(), nullptr)
         << "an overpaid invoice still opens it";
     editor->PaymentFrame().PaymentDialog()->reject();

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "DialogTestSupport.h"
@@ -270,6 +271,54 @@ TEST_F(MainWindowTest, AStoredPaymentShowsTheNewOpenAmountInTheListAtOnce) {
     EXPECT_EQ(window.journalFrame()->CurrentNumber(), QStringLiteral("ER-1"));
     EXPECT_EQ(moves.count(), 0) << "the list stayed on its row";
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Ctrl+S, F2, F8 and F12 are keys of the whole window: in the list, its
+// search fields, the command bar and the editor alike.
+TEST_F(MainWindowTest, CommandKeysWorkWhereverTheFocusIs) {
+    writeTwoOpenInvoices(installation);
+    for (const char* place : {"JournalGrid", "GeheZu", "Suchtext", "NewButton", "RechnungNr"}) {
+        SCOPED_TRACE(place);
+        auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+        ASSERT_NE(book, nullptr);
+        TKWM00607Form1 window(*book);
+        window.FormCreate(arguments("anna"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+        QWidget* target = window.findChild<QWidget*>(QLatin1String(place));
+        if (QLatin1String(place) == QLatin1String("JournalGrid"))
+            target = window.journalFrame()->Grid();
+        ASSERT_NE(target, nullptr);
+        const QString documentNumber = QStringLiteral("RG-") + QLatin1String(place).left(4);
+        TypeInto(window.findChild<QLineEdit*>(QStringLiteral("RechnungNr")), documentNumber);
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            target->setFocus();
+            QTest::keyClick(target, key, modifiers);
+        };
+
+        press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window.editor()->IsModified());
+        EXPECT_EQ(storedDocumentNumber(installation, QStringLiteral("ER-1")), documentNumber);
+
+        ui.inputNext(std::nullopt);
+        const qsizetype asked = ui.inputCaptions.size();
+        press(Qt::Key_F2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.inputCaptions.size() > asked; }))
+            << "the new number was asked for";
+
+        press(Qt::Key_F8);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.editor()->PaymentFrame().PaymentDialog() != nullptr; }));
+        if (QDialog* payment = window.editor()->PaymentFrame().PaymentDialog()) payment->reject();
+        window.editor()->setCurrentIndex(0);
+
+        press(Qt::Key_F12);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+        EXPECT_TRUE(ui.messages.empty());
+    }
 }
 
 }  // namespace

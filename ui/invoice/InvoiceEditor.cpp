@@ -289,16 +289,8 @@ bool TInvoiceEditor::keyPressed(QObject* watched, const QKeyEvent& key) {
             editOrder_->focusNext();
         return true;
     }
-    if (key.key() == Qt::Key_S && key.modifiers() == Qt::ControlModifier) {
-        if (modified_) SaveInvoice();
-        return true;
-    }
     if (key.key() == Qt::Key_F3 && key.modifiers() == Qt::NoModifier) {
         SelectSupplier();
-        return true;
-    }
-    if (key.key() == Qt::Key_F8 && key.modifiers() == Qt::NoModifier) {
-        CapturePayment();
         return true;
     }
     return false;

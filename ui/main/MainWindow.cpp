@@ -137,6 +137,9 @@ void TKWM00607Form1::connectCommands() {
     connect(editOrderButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::EditOrderDialog);
     for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, editOrderButton_})
         button->setEnabled(true);
+    // the command bar's buttons carry F2, F8 and F12 for the whole window
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, editor_, &TInvoiceEditor::SaveInvoice);
     auto* previous = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MovePrior);
     auto* next = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
