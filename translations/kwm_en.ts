@@ -913,5 +913,9 @@ Changed on %s by %s.</translation>
         <source>&quot;%s&quot; ist kein gueltiges Datum.</source>
         <translation>&quot;%s&quot; is not a valid date.</translation>
     </message>
+    <message>
+        <source>Aufruf: KWM00607 &lt;Mandant&gt; &lt;Benutzer&gt; [-SR &lt;Rechnungs-Nr.&gt;]</source>
+        <translation>Usage: KWM00607 &lt;tenant&gt; &lt;user&gt; [-SR &lt;invoice no.&gt;]</translation>
+    </message>
 </context>
 </TS>
