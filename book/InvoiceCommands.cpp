@@ -70,7 +70,34 @@ QStringList numbersOf(const TERechnungsjournalItemObjectList& invoices) {
     return numbers;
 }
 
+// VAT rows missing or not adding up to the gross amount: the invoice is
+// written all the same.
+void warnOfVatRows(const TERechnungsjournalItem& invoice, BookResult& result) {
+    if (invoice.mwstbetraege.IsEmpty()) {
+        result.Tell(mtError,
+                    text("Der Rechnung \"%s\" ist kein MwSt-Betrag zugeordnet.", invoice.rnr));
+        return;
+    }
+    const Currency total = VatRowsTotal(invoice);
+    if (total == invoice.rgbrutto) return;
+    result.Tell(TMsgDlgType::mtWarning,
+                FormatText(Tr("Die MwSt-Betraege der Rechnung \"%s\" ergeben zusammen %s, der "
+                              "Bruttobetrag ist %s."),
+                           {invoice.rnr, FormatAmount(total), FormatAmount(invoice.rgbrutto)}));
+}
+
 }  // namespace
+
+Currency VatRowsTotal(const TERechnungsjournalItem& invoice) {
+    return invoice.mwstbetraege.SumVAT() + invoice.mwstbetraege.SumTaxable();
+}
+
+Currency VatRowsRemaining(const TERechnungsjournalItem& invoice) {
+    const Currency remaining = invoice.rgbrutto - VatRowsTotal(invoice);
+    const bool otherSign =
+        invoice.rgbrutto < Currency() ? remaining > Currency() : remaining < Currency();
+    return otherSign ? Currency() : remaining;
+}
 
 InvoiceCommands::InvoiceCommands(JournalStore& journal, const QString& user)
     : journal_(journal), user_(user) {}
@@ -98,9 +125,7 @@ BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupp
         result.Add(invoice.rnr, InvoiceOutcome::Unchanged);
         return result;
     }
-    if (invoice.mwstbetraege.IsEmpty())
-        result.Tell(mtError,
-                    text("Der Rechnung \"%s\" ist kein MwSt-Betrag zugeordnet.", invoice.rnr));
+    warnOfVatRows(invoice, result);
     LockedRun run(journal_, user_);
     if (!run.Held()) {
         run.Refuse({invoice.rnr},
@@ -108,16 +133,40 @@ BookResult InvoiceCommands::Save(TERechnungsjournalItem& invoice, bool checkSupp
         return result;
     }
     if (invoice.vdatum == 0) invoice.vdatum = invoice.rdatum;
+    if (checkSupplierDocNo) warnOfSupplierDocNo(invoice, result);
+    saveOne(invoice, result, InvoiceOutcome::Stored);
+    return result;
+}
+
+BookResult InvoiceCommands::CheckSupplierDocNo(const TERechnungsjournalItem& invoice) {
+    BookResult result;
+    warnOfSupplierDocNo(invoice, result);
+    return result;
+}
+
+BookResult InvoiceCommands::CheckDueDate(const TERechnungsjournalItem& invoice) {
+    BookResult result;
+    if (invoice.rfaellig == 0 || DateOnly(invoice.rfaellig) >= DateOnly(invoice.rdatum))
+        return result;
+    result.Tell(
+        TMsgDlgType::mtWarning,
+        FormatText(Tr("Die Rechnung \"%s\" ist am %s faellig, vor ihrem Rechnungsdatum "
+                      "%s."),
+                   {invoice.rnr, FormatDate(invoice.rfaellig), FormatDate(invoice.rdatum)}));
+    return result;
+}
+
+// An empty number is held by no invoice.
+void InvoiceCommands::warnOfSupplierDocNo(const TERechnungsjournalItem& invoice,
+                                          BookResult& result) {
+    if (invoice.fremdbelegnr.isEmpty() || !journal_.IsOpen()) return;
     try {
         QString message;
-        if (checkSupplierDocNo &&
-            journal_.SupplierDocNoTaken(invoice.fremdbelegnr, invoice.rnr, message))
+        if (journal_.SupplierDocNoTaken(invoice.fremdbelegnr, invoice.rnr, message))
             result.Tell(TMsgDlgType::mtWarning, message);
     } catch (const EJournalStoreError& error) {
         result.Tell(TMsgDlgType::mtWarning, error.Text());
     }
-    saveOne(invoice, result, InvoiceOutcome::Stored);
-    return result;
 }
 
 BookResult InvoiceCommands::Create(const QString& number, TDateTime invoiceDate) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "book/BookResult.h"
+#include "core/Currency.h"
 #include "core/Formats.h"
 
 namespace kwm {
@@ -21,11 +22,18 @@ class InvoiceCommands {
 public:
     InvoiceCommands(JournalStore& journal, const QString& user);
 
-    // Writes the invoice back. An invoice without VAT rows is written with a
-    // warning; a value date not set takes the invoice date; with
-    // `checkSupplierDocNo` a supplier document number that another invoice holds
-    // is warned of and written anyway. An invoice without number is Unchanged.
+    // Writes the invoice back. An invoice without VAT rows, or whose VAT rows
+    // do not add up to its gross amount, is written with a warning; a value
+    // date not set takes the invoice date; with `checkSupplierDocNo` a supplier
+    // document number that another invoice holds is warned of and written
+    // anyway. An invoice without number is Unchanged.
     BookResult Save(TERechnungsjournalItem& invoice, bool checkSupplierDocNo);
+    // The warning Save gives when another invoice holds the invoice's supplier
+    // document number, asked for as soon as the number is entered; read without
+    // the lock, nothing written.
+    BookResult CheckSupplierDocNo(const TERechnungsjournalItem& invoice);
+    // A warning when the invoice falls due before its invoice date.
+    static BookResult CheckDueDate(const TERechnungsjournalItem& invoice);
     // A new invoice under `number`, dated `invoiceDate` (invoice, value and due
     // date), entered today, stamped for the user, in the home currency;
     // NumberTaken when an invoice or a non-empty document folder has the number.
@@ -42,11 +50,18 @@ public:
     BookResult BookPayments(const TERgZbReferenzObjectList& payments);
 
 private:
+    void warnOfSupplierDocNo(const TERechnungsjournalItem& invoice, BookResult& result);
     void saveOne(TERechnungsjournalItem& invoice, BookResult& result, InvoiceOutcome done);
     void commitBatch(JournalBatch& batch, BookResult& result);
 
     JournalStore& journal_;
     const QString& user_;
 };
+
+// The taxable amounts and the VAT of the invoice's VAT rows together.
+Currency VatRowsTotal(const TERechnungsjournalItem& invoice);
+// What of the gross amount the VAT rows leave for another row: never of the
+// other sign than the gross amount (zero when the rows cover more than it).
+Currency VatRowsRemaining(const TERechnungsjournalItem& invoice);
 
 }  // namespace kwm

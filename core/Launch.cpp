@@ -48,14 +48,14 @@ bool RunAndWait(const QString& fileName, const QStringList& parameters, TShowCom
     });
     process.start();
     if (!process.waitForStarted(-1)) {
-        Protocol(plFatal, process.errorString() + QLatin1Char('\n') +
-                              FormatText(Tr("Fehler beim Starten von \"%s\"."), {fileName}));
+        Protocol(plFatal, FormatText(Tr("Fehler beim Starten von \"%s\"."), {fileName}) +
+                              QLatin1Char('\n') + process.errorString());
         return false;
     }
     if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process.exitStatus() != QProcess::NormalExit)
-        Protocol(plFatal, QString::number(process.exitCode()) + QLatin1Char('\n') +
-                              FormatText(Tr("Fehler beim Beenden von \"%s\"."), {fileName}));
+        Protocol(plFatal, FormatText(Tr("Fehler beim Beenden von \"%s\"."), {fileName}) +
+                              QLatin1Char('\n') + QString::number(process.exitCode()));
     return true;
 }
 

@@ -1,13 +1,9 @@
 #include "core/Protocol.h"
 
-#include <cxxabi.h>
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QObject>
-#include <cstdlib>
-#include <typeinfo>
 
 #include "core/Formats.h"
 #include "core/Translate.h"
@@ -50,31 +46,20 @@ int MessageDlgFmt(const QString& format, const QStringList& args, TMsgDlgType ty
     return MessageDlg(FormatText(format, args), type, buttons, helpContext);
 }
 
-QString ExceptionClassName(const std::exception& exception) {
-    const char* mangled = typeid(exception).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
-    std::free(demangled);
-    const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
-    return scope >= 0 ? name.mid(scope + 2) : name;
-}
-
+// The German message comes first; the words of the engine or library that
+// failed follow as technical detail.
 QString ProtocolText(const QString& message, const std::exception* exception,
                      const QObject* sender) {
+    const QChar blank = QLatin1Char(' ');
     QString details;
-    if (exception)
-        details = QStringLiteral("Exception-Message (") + ExceptionClassName(*exception) +
-                  QStringLiteral("): ") + QString::fromUtf8(exception->what()) + QLatin1Char('\n');
+    if (exception) details = QString::fromUtf8(exception->what()) + QLatin1Char('\n');
     if (sender) {
-        details +=
-            QStringLiteral("Object: ") + QString::fromLatin1(sender->metaObject()->className());
+        details += Tr("Objekt:") + blank + QString::fromLatin1(sender->metaObject()->className());
         const QString path = namePath(sender);
         if (!path.isEmpty()) details += QStringLiteral(" - ") + path;
         details += QLatin1Char('\n');
     }
-    return message + QLatin1Char('\n') + details + QStringLiteral("Application: ") +
-           executablePath();
+    return message + QLatin1Char('\n') + details + Tr("Programm:") + blank + executablePath();
 }
 
 void Protocol(std::uint8_t level, const QString& message, const std::exception* exception,

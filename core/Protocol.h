@@ -20,8 +20,8 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, in
 int MessageDlgFmt(const QString& format, const QStringList& args, TMsgDlgType type,
                   TMsgDlgButtons buttons, int helpContext = 0);
 
-// The text a protocol entry shows: the message, the exception and sender details,
-// and the executable's path.
+// The text a protocol entry shows: the message, then the exception's text and
+// the sender as technical detail, and the executable's path.
 QString ProtocolText(const QString& message, const std::exception* exception,
                      const QObject* sender);
 // Reports an event to the user; severities outside 0..3 show nothing. Never throws.
@@ -60,8 +60,5 @@ private:
 struct TLogHelper {
     static void DBError(const std::exception* exception, const QString& message);
 };
-
-// A readable class name of an exception object.
-QString ExceptionClassName(const std::exception& exception);
 
 }  // namespace kwm

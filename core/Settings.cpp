@@ -51,8 +51,10 @@ QString folderKeyError(const ProtectedIniReader& ini, const FolderKey& folder,
                        const QString& expanded) {
     const QString key = QString::fromLatin1(folder.key);
     if (!ini.valueExists(kSystem, key))
-        return folder.required ? FormatText(Tr("Fehlerhafte Datei \"%s\""), {ini.fileName()})
-                               : QString();
+        return folder.required
+                   ? FormatText(Tr("Fehlerhafte Datei \"%s\": der Eintrag \"%s\" fehlt."),
+                                {ini.fileName(), key})
+                   : QString();
     if (expanded.isEmpty() ? !folder.required : expanded.startsWith(QLatin1Char('/'))) return {};
     return FormatText(Tr("Der Ordner in \"%s\" ist leer oder nicht absolut: \"%s\""),
                       {key, ini.readString(kSystem, key, QString())});

@@ -217,10 +217,17 @@ void TDBXMLCoreObject::Error(const QString& message, qint64 line, qint64 column)
     Protocol(plError, errorText_);
 }
 
+// The parser's own words (English) follow the German line that names the file,
+// or without one the record, and where reading stopped.
 void TDBXMLCoreObject::FatalError(const QString& message, qint64 line, qint64 column) {
     errorText_ = positionText(message, line, column) + FileName;
     hasError_ = true;
-    Protocol(plFatal, errorText_);
+    const QStringList place{FileName.isEmpty() ? ClassName() : FileName, QString::number(line),
+                            QString::number(column)};
+    const QString unreadable = FileName.isEmpty()
+                                   ? Tr("Die Daten \"%s\" sind fehlerhaft (Zeile %s, Spalte %s).")
+                                   : Tr("Die Datei \"%s\" ist fehlerhaft (Zeile %s, Spalte %s).");
+    Protocol(plFatal, FormatText(unreadable, place) + QLatin1Char('\n') + errorText_);
 }
 
 void TDBXMLCoreObject::parseBytes(const std::function<qint64(char*, qint64)>& read) {

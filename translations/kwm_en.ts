@@ -148,10 +148,6 @@
         <translation>Error when &quot;%s&quot; ended.</translation>
     </message>
     <message>
-        <source>Fehlerhafte Datei &quot;%s&quot;</source>
-        <translation>Faulty file &quot;%s&quot;</translation>
-    </message>
-    <message>
         <source>Die Tabelle ist belegt.</source>
         <translation>The table is in use.</translation>
     </message>
@@ -1204,6 +1200,48 @@ Changed on %s by %s.</translation>
     <message>
         <source>SEPA-Format</source>
         <translation>SEPA format</translation>
+        <source>Objekt:</source>
+        <translation>Object:</translation>
+    </message>
+    <message>
+        <source>Programm:</source>
+        <translation>Application:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Datei &quot;%s&quot;: der Eintrag &quot;%s&quot; fehlt.</source>
+        <translation>Faulty file &quot;%s&quot;: the entry &quot;%s&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Die Daten &quot;%s&quot; sind fehlerhaft (Zeile %s, Spalte %s).</source>
+        <translation>The data &quot;%s&quot; are faulty (line %s, column %s).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist fehlerhaft (Zeile %s, Spalte %s).</source>
+        <translation>The file &quot;%s&quot; is faulty (line %s, column %s).</translation>
+    </message>
+    <message>
+        <source>Die MwSt-Betraege der Rechnung &quot;%s&quot; ergeben zusammen %s, der Bruttobetrag ist %s.</source>
+        <translation>The VAT amounts of the invoice &quot;%s&quot; add up to %s, the gross amount is %s.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; ist am %s faellig, vor ihrem Rechnungsdatum %s.</source>
+        <translation>The invoice &quot;%s&quot; is due on %s, before its invoice date %s.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00607 &lt;Mandant&gt; &lt;Benutzer&gt; [-SR &lt;Rechnungs-Nr.&gt;]</source>
+        <translation>Usage: KWM00607 &lt;tenant&gt; &lt;user&gt; [-SR &lt;invoice no.&gt;]</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist kein gueltiges Datum.</source>
+        <translation>&quot;%s&quot; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Die Nummernkreise konnten nicht in &quot;%s&quot; gespeichert werden.</source>
+        <translation>The number ranges could not be saved in &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Objekt:</source>
+        <translation>Object:</translation>
     </message>
 </context>
 </TS>

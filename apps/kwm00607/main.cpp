@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
         ui = std::make_unique<kwm::QtUserInterface>();
         kwm::InstallUserInterface(ui.get());
     }
-    int exitCode = 0;
+    int exitCode = 1;  // a start that was refused (the user was told why)
     const QStringList arguments = QCoreApplication::arguments();
     if (auto book = kwm::StartInvoiceBook(arguments, QCoreApplication::applicationDirPath())) {
         kwm::TKWM00607Form1 window(*book);

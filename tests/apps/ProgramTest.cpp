@@ -31,12 +31,12 @@ ProgramRun runProgramFrom(const QString& folder, const QStringList& arguments) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-TEST(Program, OutsideBinEndsWithExitCodeZeroAndNamesItsFolder) {
+TEST(Program, OutsideBinIsRefusedAndNamesItsFolder) {
     TestInstallation installation;
     installation.write(QStringLiteral("TOOLS/.keep"), "");
     const ProgramRun run = runProgramFrom(installation.path(QStringLiteral("TOOLS/")),
                                           {QStringLiteral("T1"), QStringLiteral("anna")});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("Initst-") +
                                     installation.path(QStringLiteral("TOOLS/"))))
         << run.errors.toStdString();
@@ -49,7 +49,7 @@ TEST(Program, WritesItsIniAtCloseButNotAfterAFailedLogin) {
 
     const ProgramRun refused =
         runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("locked")});
-    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_NE(refused.exitCode, 0);
     EXPECT_TRUE(refused.errors.contains(
         QStringLiteral("Ihnen wurde der Zugriff zur Anwendung verweigert.")));
     EXPECT_FALSE(QFileInfo::exists(ini));
@@ -63,6 +63,34 @@ TEST(Program, WritesItsIniAtCloseButNotAfterAFailedLogin) {
     EXPECT_TRUE(written.contains("[templates]\r\ndescr=")) << written.toStdString();
     EXPECT_TRUE(
         QFileInfo(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/DOC"))).isDir());
+}
+
+TEST(Program, ACallWithoutTenantOrUserShowsTheCallAndIsRefused) {
+    TestInstallation installation;
+    const QStringList calls[] = {{}, {QStringLiteral("T1")}};
+    for (const QStringList& arguments : calls) {
+        const ProgramRun run = runProgramFrom(installation.binDir(), arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments.size();
+        EXPECT_TRUE(run.errors.contains(
+            QStringLiteral("Aufruf: KWM00607 <Mandant> <Benutzer> [-SR <Rechnungs-Nr.>]")))
+            << run.errors.toStdString();
+    }
+    EXPECT_FALSE(
+        QFileInfo::exists(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI"))));
+}
+
+// The journal was set up (its configuration is there) but its database is
+// gone: the program does not start on an empty journal.
+TEST(Program, AJournalThatCannotBeOpenedEndsTheStart) {
+    TestInstallation installation;
+    installation.write(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/CONFIG.XML"), "<config/>");
+    const ProgramRun run =
+        runProgramFrom(installation.binDir(), {QStringLiteral("T1"), QStringLiteral("anna")});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Die Datenbank des Journals")))
+        << run.errors.toStdString();
+    EXPECT_FALSE(
+        QFileInfo::exists(installation.path(QStringLiteral("USR/ANNA/ETC/T1/KWM00607.INI"))));
 }
 
 }  // namespace

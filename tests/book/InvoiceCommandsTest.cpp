@@ -33,7 +33,88 @@ TEST_F(InvoiceCommandsTest, SaveTakesTheInvoiceDateAsValueDateAndWarnsBeforeWrit
     EXPECT_FALSE(QFile::exists(lockFile())) << "the lock is released";
 
     item->mwstbetraege.AddAmount(19, Currency::fromCents(100), Currency::fromCents(19));
+    item->rgbrutto = Currency::fromCents(119);
     EXPECT_TRUE(commands().Save(*item, false).messages.empty());
+}
+
+TEST_F(InvoiceCommandsTest, SaveWarnsOfVatRowsThatDoNotAddUpToTheGrossAmountAndStoresAnyway) {
+    const struct {
+        const char* number;
+        std::int64_t grossCents;
+        const char* warning;
+    } cases[] = {
+        {"RE-1", 11900, nullptr},
+        {"RE-2", 12000,
+         "Die MwSt-Betraege der Rechnung \"RE-2\" ergeben zusammen 119,00, der Bruttobetrag ist "
+         "120,00."},
+        {"RE-3", -11900,
+         "Die MwSt-Betraege der Rechnung \"RE-3\" ergeben zusammen 119,00, der Bruttobetrag ist "
+         "-119,00."},
+    };
+    for (const auto& c : cases) {
+        auto item = invoice(c.number);
+        item->rgbrutto = Currency::fromCents(c.grossCents);
+        item->mwstbetraege.AddAmount(19, Currency::fromCents(10000), Currency::fromCents(1900));
+
+        const BookResult result = commands().Save(*item, false);
+
+        EXPECT_EQ(result.OutcomeOf(QLatin1String(c.number)), InvoiceOutcome::Stored);
+        EXPECT_EQ(texts(result),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{})
+            << c.number;
+        if (c.warning) EXPECT_EQ(result.messages.at(0).type, TMsgDlgType::mtWarning);
+        ASSERT_NE(stored(c.number), nullptr);
+        EXPECT_EQ(stored(c.number)->rgbrutto, Currency::fromCents(c.grossCents));
+    }
+}
+
+TEST_F(InvoiceCommandsTest, ASupplierDocumentNumberOfAnotherInvoiceIsToldWithoutWriting) {
+    auto other = invoice("RE-1", "R-9");
+    store(*other);
+    auto withoutNumber = invoice("RE-2");
+    store(*withoutNumber);
+    const struct {
+        const char* number;
+        const char* documentNumber;
+        bool told;
+    } cases[] = {
+        {"RE-3", "R-9", true}, {"RE-1", "R-9", false}, {"RE-3", "R-8", false}, {"RE-3", "", false}};
+    for (const auto& c : cases) {
+        const auto item = invoice(c.number, c.documentNumber);
+        const BookResult result = commands().CheckSupplierDocNo(*item);
+        ASSERT_EQ(result.messages.size(), c.told ? 1u : 0u) << c.number << " " << c.documentNumber;
+        if (c.told) {
+            EXPECT_EQ(result.messages[0].type, TMsgDlgType::mtWarning);
+            EXPECT_TRUE(result.messages[0].text.startsWith(
+                QStringLiteral("Die Rechnung-Nr. \"R-9\" existiert bereits.")));
+        }
+        EXPECT_TRUE(result.invoices.empty());
+    }
+    EXPECT_EQ(stored("RE-3"), nullptr);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(InvoiceCommandsTest, ADueDateBeforeTheInvoiceDateIsWarnedOf) {
+    const TDateTime invoiceDate = DayNumberFromDate(QDate(2026, 3, 2));
+    const struct {
+        TDateTime due;
+        const char* warning;
+    } cases[] = {
+        {invoiceDate - 1,
+         "Die Rechnung \"RE-1\" ist am 01.03.2026 faellig, vor ihrem Rechnungsdatum 02.03.2026."},
+        {invoiceDate + 0.25, nullptr},
+        {invoiceDate + 30, nullptr},
+        {0, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto item = invoice("RE-1");
+        item->rdatum = invoiceDate + 0.5;
+        item->rfaellig = c.due;
+        const BookResult result = InvoiceCommands::CheckDueDate(*item);
+        EXPECT_EQ(texts(result),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{})
+            << FormatDate(c.due).toStdString();
+    }
 }
 
 TEST_F(InvoiceCommandsTest, AnInvoiceWithoutNumberIsLeftAlone) {
@@ -60,6 +141,7 @@ TEST_F(InvoiceCommandsTest, WithoutTheLockNothingIsWrittenAndEveryCommandSaysSo)
     };
     auto changed = invoice("RE-1", "neu");
     changed->mwstbetraege.AddAmount(19, Currency::fromCents(100), Currency::fromCents(19));
+    changed->rgbrutto = Currency::fromCents(119);
     const Case cases[] = {
         {"save", [&] { return commands().Save(*changed, false); }, QStringLiteral("RE-1"),
          QStringLiteral("Die Rechnung \"RE-1\" wurde nicht gespeichert.")},
@@ -167,6 +249,7 @@ TEST(InvoiceBookWithoutJournal, CommandsOnAJournalThatCouldNotBeOpenedWriteNothi
     TERechnungsjournalItem item;
     item.rnr = QStringLiteral("RE-1");
     item.mwstbetraege.AddAmount(19, Currency::fromCents(100), Currency::fromCents(19));
+    item.rgbrutto = Currency::fromCents(119);
     const BookResult result = book.Commands().Save(item, true);
     EXPECT_EQ(result.OutcomeOf(QStringLiteral("RE-1")), InvoiceOutcome::NotLocked);
     ASSERT_EQ(result.messages.size(), 2u);

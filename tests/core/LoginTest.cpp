@@ -152,11 +152,11 @@ TEST(Login, MissingFolderKeysFailWithOneLinePerKey) {
     EXPECT_FALSE(Login(QStringLiteral("T1"), QStringLiteral("anna")));
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString file = installation.root() + QStringLiteral("DATA/T1/ETC/SYSDATA.INI");
-    const QString line = QStringLiteral("Fehlerhafte Datei \"%1\"").arg(file);
+    const QString line = QStringLiteral("Fehlerhafte Datei \"%1\": der Eintrag \"%2\" fehlt.\n");
     EXPECT_TRUE(
         ui.messages[0].text.startsWith(QStringLiteral("Mandant ") + file + QLatin1Char('\n')));
-    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("): ") + line + QLatin1Char('\n') +
-                                             line + QLatin1Char('\n')))
+    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1Char('\n') + line.arg(file, "A1") +
+                                             line.arg(file, "Briefe")))
         << ui.messages[0].text.toStdString();
 }
 

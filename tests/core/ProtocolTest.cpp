@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const QString kApplication = QStringLiteral("Application: ");
+const QString kApplication = QStringLiteral("Programm: ");
 
 TEST(Protocol, TextWithoutExceptionAndSenderKeepsAnEmptyDetailPart) {
     EXPECT_EQ(ProtocolText(QStringLiteral("Hallo"), nullptr, nullptr),
@@ -32,8 +32,7 @@ TEST(Protocol, TextWithExceptionAndNamedSender) {
     field.setObjectName(QStringLiteral("Brutto"));
     const EJournalBroken broken("kaputt");
     EXPECT_EQ(ProtocolText(QStringLiteral("Fehler"), &broken, &field),
-              QStringLiteral("Fehler\nException-Message (EJournalBroken): kaputt\n"
-                             "Object: QObject - KWM00607Form1.Brutto\n") +
+              QStringLiteral("Fehler\nkaputt\nObjekt: QObject - KWM00607Form1.Brutto\n") +
                   kApplication + QCoreApplication::applicationFilePath());
 }
 

@@ -182,7 +182,9 @@ TEST(XmlCoreObject, brokenDocumentReportsLineAndColumnAndKeepsWhatWasRead) {
     EXPECT_EQ(note.amount, QStringLiteral("1"));
     EXPECT_EQ(note.ErrorText(), QStringLiteral("no element found Line 3 Column 12\nNoteRecord "));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(note.ErrorText()));
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Die Daten \"NoteRecord\" sind fehlerhaft (Zeile 3, Spalte 12).\n") +
+        note.ErrorText()));
 
     ASSERT_TRUE(note.LoadFromString(QStringLiteral("<note/>")));
     EXPECT_FALSE(note.HasError());
@@ -199,6 +201,9 @@ TEST(XmlCoreObject, fileErrorsNameTheFile) {
     EXPECT_TRUE(note.HasError());
     EXPECT_EQ(note.ErrorText(),
               QStringLiteral("mismatched tag Line 1 Column 17\nNoteRecord ") + file);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Die Datei \"%1\" ist fehlerhaft (Zeile 1, Spalte 17).\n").arg(file)));
 }
 
 TEST(XmlCoreObject, cancelPassesToTheCallerOtherExceptionsAreReported) {

@@ -1,6 +1,9 @@
+#include <QSignalSpy>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "DialogTestSupport.h"
+#include "support/RecordingUserInterface.h"
 #include "ui/common/AmountEdit.h"
 #include "ui/common/DateEdit.h"
 
@@ -22,6 +25,23 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     void leave() { other->setFocus(); }
+
+    // Counts the times the control gains the focus.
+    class FocusCounter : public QObject {
+    public:
+        FocusCounter(QWidget* control, int& count) : QObject(control), count_(count) {
+            control->installEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusIn) ++count_;
+            return false;
+        }
+
+    private:
+        int& count_;
+    };
+
+    RecordingUserInterface ui;
 
     QWidget window;
     AmountEdit* amount = new AmountEdit;
@@ -62,7 +82,8 @@ TEST_F(EditWindow, AmountWithoutNegativesRefusesTheMinusAndKeepsItsDecimals) {
     EXPECT_DOUBLE_EQ(amount->number(), 19.0);
 }
 
-TEST_F(EditWindow, DateReadsWholeDatesAndKeepsTheLastGoodOne) {
+TEST_F(EditWindow, DateReadsWholeDatesAndTellsWhenLeft) {
+    QSignalSpy left(date, &DateEdit::left);
     const TDateTime first = DayNumberFromDate(QDate(2024, 3, 15));
     date->setDate(first + 0.5);
     EXPECT_EQ(date->text(), QStringLiteral("15.03.2024"));
@@ -73,17 +94,66 @@ TEST_F(EditWindow, DateReadsWholeDatesAndKeepsTheLastGoodOne) {
     EXPECT_EQ(date->date(), DayNumberFromDate(QDate(2024, 2, 1)));
     EXPECT_EQ(date->text(), QStringLiteral("01.02.2024"));
 
-    for (const char* notADate : {"31.02.2024", "12", "1.2", "1.2.2o24"}) {
-        TypeInto(date, QString::fromLatin1(notADate));
-        leave();
-        EXPECT_EQ(date->date(), DayNumberFromDate(QDate(2024, 2, 1))) << notADate;
-        EXPECT_EQ(date->text(), QStringLiteral("01.02.2024")) << notADate;
-    }
-
     TypeInto(date, QString());
     leave();
     EXPECT_EQ(date->date(), 0.0);
     EXPECT_TRUE(date->text().isEmpty());
+    EXPECT_EQ(left.count(), 2);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Whichever way the user tries to move on, a text that is no date keeps the
+// focus in the edit and the last good date; the control that was to get the
+// focus never gets it.
+TEST_F(EditWindow, DateRefusesATextThatIsNoDateAndKeepsTheFocus) {
+    const TDateTime good = DayNumberFromDate(QDate(2024, 2, 1));
+    date->setDate(good);
+    QSignalSpy left(date, &DateEdit::left);
+    int otherEntered = 0;
+    FocusCounter counter(other, otherEntered);
+    const std::function<void()> moves[] = {
+        [this] { QTest::keyClick(date, Qt::Key_Tab); },
+        [this] { QTest::mouseClick(other, Qt::LeftButton); },
+        [this] { QTest::keyClick(date, Qt::Key_Return); },
+    };
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"31.02.2026", "31.02.2026"}, {"12", "12"}, {"1.2", "1.2"}, {"1.2.2o24", "1.2.224"}};
+    for (const auto& move : moves) {
+        for (const auto& c : cases) {
+            ui.messages.clear();
+            TypeInto(date, QString::fromLatin1(c.typed));
+            move();
+            ASSERT_EQ(ui.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(ui.messages[0].text,
+                      QStringLiteral("\"%1\" ist kein gueltiges Datum.").arg(c.shown));
+            EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
+            EXPECT_TRUE(date->hasFocus()) << c.typed;
+            EXPECT_EQ(date->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(date->date(), good) << c.typed;
+        }
+    }
+    EXPECT_EQ(otherEntered, 0);
+    EXPECT_EQ(left.count(), 0);
+
+    TypeInto(date, QStringLiteral("28.02.2026"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(date->date(), DayNumberFromDate(QDate(2026, 2, 28)));
+    EXPECT_EQ(left.count(), 1);
+}
+
+// Focus going to another window is no leaving: the text waits for the user's return.
+TEST_F(EditWindow, DateKeepsATextThatIsNoDateWhileAnotherWindowHasTheFocus) {
+    TypeInto(date, QStringLiteral("31.02.2026"));
+    QWidget second;
+    second.show();
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(date->text(), QStringLiteral("31.02.2026"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,21 @@ TEST_F(NewInvoiceDialog, WithoutRangeFileProposesTheStandardRangeAndSavesItsNext
     ASSERT_EQ(savedRanges().Ranges.size(), 1u);
     EXPECT_EQ(savedRanges().Ranges[0].NextValue, QStringLiteral("100001"));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The number is taken all the same; the message names the file first and the
+// system's words after it.
+TEST_F(NewInvoiceDialog, RangesThatCannotBeSavedAreNamedInGerman) {
+    open();
+    ASSERT_TRUE(QDir().mkpath(rangeFile()));
+    click("btOK");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Number(), QStringLiteral("100000"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Die Nummernkreise konnten nicht in \"%1\" gespeichert werden.\r\n")
+            .arg(rangeFile())))
+        << ui.messages[0].text.toStdString();
 }
 
 TEST_F(NewInvoiceDialog, ATakenNumberAnsweredYesProposesTheNextFreeValueWithoutSaving) {

@@ -25,7 +25,7 @@ TEST_F(InvoiceEditorCommands, SavingStoresAZeroValueDateAsTheInvoiceDate) {
     build();
     editor->LoadInvoice(QStringLiteral("2024-00001"));
     TypeInto(data().documentNo, QStringLiteral("R-1"));
-    press(data().documentNo, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(editor->SaveInvoice());
 
     EXPECT_FALSE(editor->IsModified());
     const auto saved = stored(QStringLiteral("2024-00001"));
@@ -55,6 +55,38 @@ TEST_F(InvoiceEditorCommands, SavingWarnsOfTheSameSupplierDocumentNumberAndStore
     EXPECT_EQ(stored(QStringLiteral("2024-00002"))->fremdbelegnr, QStringLiteral("R-4711"));
 }
 
+// The number is checked as soon as the field is left, once for each typing;
+// the save warns again.
+TEST_F(InvoiceEditorCommands, LeavingTheSupplierDocumentNumberWarnsOfAnotherInvoiceHoldingIt) {
+    store(sampleInvoice(QStringLiteral("2024-00001")));
+    auto item = sampleInvoice(QStringLiteral("2024-00002"));
+    item->fremdbelegnr = QStringLiteral("R-1");
+    store(item);
+    build();
+    editor->LoadInvoice(QStringLiteral("2024-00002"));
+    const struct {
+        const char* typed;
+        bool warned;
+    } cases[] = {{"R-4712", false}, {"R-4711", true}};
+    for (const auto& c : cases) {
+        ui.messages.clear();
+        TypeInto(data().documentNo, QLatin1String(c.typed));
+        press(data().documentNo, Qt::Key_Tab);
+        ASSERT_EQ(ui.messages.size(), c.warned ? 1u : 0u) << c.typed;
+        if (!c.warned) continue;
+        EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(
+            QStringLiteral("Die Rechnung-Nr. \"R-4711\" existiert bereits.")));
+    }
+    EXPECT_EQ(stored(QStringLiteral("2024-00002"))->fremdbelegnr, QStringLiteral("R-1"));
+
+    leave(data().documentNo);
+    EXPECT_EQ(ui.messages.size(), 1u) << "an untouched number is not checked again";
+    ASSERT_TRUE(editor->SaveInvoice());
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(stored(QStringLiteral("2024-00002"))->fremdbelegnr, QStringLiteral("R-4711"));
+}
+
 // Another program holds the journal lock and the user gives up waiting.
 TEST_F(InvoiceEditorCommands, ASaveWithoutTheLockKeepsTheInvoiceModifiedAndSaysSo) {
     store(sampleInvoice(QStringLiteral("2024-00001")));
@@ -66,7 +98,7 @@ TEST_F(InvoiceEditorCommands, ASaveWithoutTheLockKeepsTheInvoiceModifiedAndSaysS
                               QStringLiteral("-1")});
         ASSERT_TRUE(holder.waitLocked());
         ui.cancelWaitAfter(2);
-        press(data().documentNo, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(editor->SaveInvoice());
 
         EXPECT_TRUE(editor->IsModified());
         EXPECT_EQ(
@@ -197,7 +229,7 @@ TEST_F(InvoiceEditorCommands, DeletingAfterConfirmationRemovesTheInvoiceAndItsDo
     EXPECT_TRUE(changes.contains(QStringLiteral("2 2024-00001")));
 }
 
-TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog) {
+TEST_F(InvoiceEditorCommands, CapturingOnASettledInvoiceShowsTheNoticeAndOpensNoDialog) {
     auto settled = sampleInvoice(QStringLiteral("2024-00001"));
     auto payment = std::make_unique<TZahlungsBuchung>();
     payment->fvbetrag = Currency::fromCents(11900);
@@ -211,7 +243,7 @@ TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog)
     build();
 
     editor->LoadInvoice(QStringLiteral("2024-00001"));
-    press(data().documentNo, Qt::Key_F8);
+    editor->CapturePayment();
     EXPECT_EQ(editor->currentWidget(), &editor->PaymentFrame());
     EXPECT_EQ(editor->PaymentFrame().PaymentDialog(), nullptr);
     QStringList notices;
@@ -223,7 +255,7 @@ TEST_F(InvoiceEditorCommands, F8OnASettledInvoiceShowsTheNoticeAndOpensNoDialog)
 
     editor->LoadInvoice(QStringLiteral("2024-00002"));
     editor->setCurrentIndex(0);
-    press(data().documentNo, Qt::Key_F8);
+    editor->CapturePayment();
     EXPECT_NE(editor->PaymentFrame().PaymentDialog(), nullptr)
         << "an overpaid invoice still opens it";
     editor->PaymentFrame().PaymentDialog()->reject();

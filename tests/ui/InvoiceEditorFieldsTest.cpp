@@ -197,6 +197,53 @@ TEST_F(InvoiceEditorFields, LeavingTheInvoiceDateSetsValueAndDueDateFromTheTerms
     EXPECT_EQ(editor->LastInvoiceDate(), invoice().rdatum);
 }
 
+// An impossible date is refused where it was typed; the invoice keeps its dates
+// and the leave handlers of the field do not run.
+TEST_F(InvoiceEditorFields, AnImpossibleDateIsRefusedAndTheInvoiceKeepsItsDates) {
+    auto item = sampleInvoice(QStringLiteral("2024-00001"));
+    item->vdatum = 45301;
+    store(item);
+    build();
+    for (DateEdit* field : {data().invoiceDate, data().valueDate, data().dueDate}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        editor->LoadInvoice(QStringLiteral("2024-00001"));
+        ui.messages.clear();
+        TypeInto(field, QStringLiteral("31.02.2026"));
+        press(field, Qt::Key_Tab);
+        EXPECT_EQ(messageTexts(),
+                  QStringList{QStringLiteral("\"31.02.2026\" ist kein gueltiges Datum.")});
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(invoice().rdatum, 45300);
+        EXPECT_EQ(invoice().vdatum, 45301);
+        EXPECT_EQ(invoice().rfaellig, 45330);
+        field->setDate(field->date());
+        data().documentNo->setFocus();
+    }
+}
+
+TEST_F(InvoiceEditorFields, ADueDateBeforeTheInvoiceDateIsWarnedOfAndKept) {
+    store(sampleInvoice(QStringLiteral("2024-00001")));
+    build();
+    editor->LoadInvoice(QStringLiteral("2024-00001"));
+    const struct {
+        const char* due;
+        bool warned;
+    } cases[] = {{"08.01.2024", true}, {"09.01.2024", false}, {"10.01.2024", false}};
+    for (const auto& c : cases) {
+        ui.messages.clear();
+        TypeInto(data().dueDate, QLatin1String(c.due));
+        press(data().dueDate, Qt::Key_Tab);
+        EXPECT_EQ(messageTexts(),
+                  c.warned ? QStringList{QStringLiteral(
+                                 "Die Rechnung \"2024-00001\" ist am 08.01.2024 faellig, vor "
+                                 "ihrem Rechnungsdatum 09.01.2024.")}
+                           : QStringList{})
+            << c.due;
+        if (c.warned) EXPECT_EQ(ui.messages.at(0).type, TMsgDlgType::mtWarning);
+        EXPECT_EQ(FormatDate(invoice().rfaellig), QLatin1String(c.due));
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -37,6 +37,29 @@ protected:
     }
 };
 
+// Rows that cover more than the gross amount leave nothing for another row:
+// the dialog proposes no amount, never a negative one.
+TEST_F(InvoiceEditorVat, RowsCoveringMoreThanTheGrossAmountLeaveNothingToPropose) {
+    DialogScript script;
+    script.then(choosePreset(2));
+    addVatRows();
+    TypeInto(data().gross, QStringLiteral("100,00"));
+    QStringList proposed;
+    script.then([&proposed](QDialog& dialog) {
+        auto* presets = Named<QListWidget>(dialog, "MwStSaetze");
+        QTest::mouseClick(presets->viewport(), Qt::LeftButton, {},
+                          presets->visualItemRect(presets->item(2)).center());
+        proposed << Named<AmountEdit>(dialog, "MwStBetrag")->text()
+                 << Named<AmountEdit>(dialog, "Netto")->text();
+    });
+    addVatRows();
+
+    EXPECT_EQ(script.answered, 2);
+    EXPECT_EQ(script.unexpected, 0);
+    EXPECT_EQ(proposed, QStringList({QStringLiteral("0,00"), QStringLiteral("0,00")}));
+    EXPECT_EQ(vatTexts(), QStringList{QStringLiteral("23,95 EUR (19%) auf Netto 126,05")});
+}
+
 // 150,00: first 19 % on 100,00 typed by hand, then 19 % again (refused), then
 // 0 % on the remaining 31,00, which covers the gross amount.
 TEST_F(InvoiceEditorVat, AddingKeepsAskingUntilTheRowsCoverTheGrossAmount) {

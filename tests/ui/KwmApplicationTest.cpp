@@ -27,8 +27,7 @@ TEST(KwmApplication, AnExceptionLeavingAnEventIsReportedAsFatal) {
     EXPECT_FALSE(QCoreApplication::sendEvent(&target, &event));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith(
-        QStringLiteral("Unbehandelte Ausnahme.\nException-Message (logic_error): Zustand "
-                       "verloren\nObject: QObject - Ziel\n")))
+        QStringLiteral("Unbehandelte Ausnahme.\nZustand verloren\nObjekt: QObject - Ziel\n")))
         << ui.messages[0].text.toStdString();
     EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtError);
 }

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
+#include "DialogTestSupport.h"
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
+#include "core/DatabaseCursor.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -18,9 +23,14 @@
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestInstallation.h"
+#include "ui/common/AmountEdit.h"
 #include "ui/common/PrepareForm.h"
 #include "ui/invoice/InvoiceEditor.h"
+#include "ui/journal/JournalListFrame.h"
+#include "ui/journal/JournalListModel.h"
 #include "ui/main/MainWindow.h"
+#include "ui/payments/URGJZahlungenForm.h"
+#include "ui/payments/URGJZahlungenFrame.h"
 
 using namespace kwm;
 using namespace kwm::test;
@@ -139,6 +149,22 @@ void writeTwoInvoices(const TestInstallation& installation) {
     }
 }
 
+// Two open invoices of 119,00 with their VAT row.
+void writeTwoOpenInvoices(const TestInstallation& installation) {
+    TERechnungsjournalDB journal;
+    ASSERT_TRUE(journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/"))));
+    for (const char* number : {"ER-1", "ER-2"}) {
+        TERechnungsjournalItem item;
+        item.rnr = QString::fromLatin1(number);
+        item.fremdbelegnr = QStringLiteral("F-") + item.rnr;
+        item.rdatum = item.vdatum = item.rfaellig = DayNumberFromDate(QDate(2026, 3, 2));
+        item.waehrk = QStringLiteral("EUR");
+        item.rgbrutto = item.rgoffen = Currency::fromCents(11900);
+        item.mwstbetraege.AddAmount(19, Currency::fromCents(10000), Currency::fromCents(1900));
+        ASSERT_NO_THROW(journal.Save(item));
+    }
+}
+
 QString storedDocumentNumber(const TestInstallation& installation, const QString& number) {
     TERechnungsjournalDB journal;
     journal.Open(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/")));
@@ -216,6 +242,83 @@ TEST_F(MainWindowTest, ClosingWithAnInvoiceThatCouldNotBeSavedAsksFirst) {
     EXPECT_EQ(holder.exitCode(), 0);
     EXPECT_NE(storedDocumentNumber(installation, QStringLiteral("ER-1")),
               QStringLiteral("RG-4711"));
+}
+
+// The list is read again on its row: the invoice shown is not loaded a second time.
+TEST_F(MainWindowTest, AStoredPaymentShowsTheNewOpenAmountInTheListAtOnce) {
+    writeTwoOpenInvoices(installation);
+    auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+    ASSERT_NE(book, nullptr);
+    TKWM00607Form1 window(*book);
+    window.FormCreate(arguments("anna"));
+    window.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+    JournalListModel& list = *window.journalFrame()->Model();
+    const QModelIndex open = list.index(0, JournalListModel::colOpen);
+    EXPECT_EQ(list.data(open).toString(), QStringLiteral("119,00 EUR"));
+    QSignalSpy moves(&book->Journal().Cursor(), &TDatabaseCursor::afterMove);
+
+    window.editor()->CapturePayment();
+    QDialog* payment = window.editor()->PaymentFrame().PaymentDialog();
+    ASSERT_NE(payment, nullptr);
+    TypeInto(Named<AmountEdit>(*payment, "fvbetrag"), QStringLiteral("19,00"));
+    ClickOk(*payment);
+    ASSERT_TRUE(window.editor()->SaveInvoice());
+
+    EXPECT_EQ(list.data(list.index(0, JournalListModel::colOpen)).toString(),
+              QStringLiteral("100,00 EUR"));
+    EXPECT_EQ(window.journalFrame()->CurrentNumber(), QStringLiteral("ER-1"));
+    EXPECT_EQ(moves.count(), 0) << "the list stayed on its row";
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Ctrl+S, F2, F8 and F12 are keys of the whole window: in the list, its
+// search fields, the command bar and the editor alike.
+TEST_F(MainWindowTest, CommandKeysWorkWhereverTheFocusIs) {
+    writeTwoOpenInvoices(installation);
+    for (const char* place : {"JournalGrid", "GeheZu", "Suchtext", "NewButton", "RechnungNr"}) {
+        SCOPED_TRACE(place);
+        auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
+        ASSERT_NE(book, nullptr);
+        TKWM00607Form1 window(*book);
+        window.FormCreate(arguments("anna"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+        QWidget* target = window.findChild<QWidget*>(QLatin1String(place));
+        if (QLatin1String(place) == QLatin1String("JournalGrid"))
+            target = window.journalFrame()->Grid();
+        ASSERT_NE(target, nullptr);
+        const QString documentNumber = QStringLiteral("RG-") + QLatin1String(place).left(4);
+        TypeInto(window.findChild<QLineEdit*>(QStringLiteral("RechnungNr")), documentNumber);
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            target->setFocus();
+            QTest::keyClick(target, key, modifiers);
+        };
+
+        press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(window.editor()->IsModified());
+        EXPECT_EQ(storedDocumentNumber(installation, QStringLiteral("ER-1")), documentNumber);
+
+        ui.inputNext(std::nullopt);
+        const qsizetype asked = ui.inputCaptions.size();
+        press(Qt::Key_F2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.inputCaptions.size() > asked; }))
+            << "the new number was asked for";
+
+        press(Qt::Key_F8);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.editor()->PaymentFrame().PaymentDialog() != nullptr; }));
+        if (QDialog* payment = window.editor()->PaymentFrame().PaymentDialog()) payment->reject();
+        window.editor()->setCurrentIndex(0);
+
+        press(Qt::Key_F12);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+        EXPECT_TRUE(ui.messages.empty());
+    }
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(VatDialog, SplitFollowsPresetsAndTheTypedRate) {
         {"reduced", 10700, false, 1, "", {"7,00", "100,00"}},
         {"typed rate, on leaving the field", 11600, false, -1, "16", {"16,00", "100,00"}},
         {"rounded to five cents", 10000, true, 2, "", {"15,95", "84,05"}},
+        {"net rounded up beyond the amount: no VAT", 9, true, 2, "", {"0,00", "0,09"}},
         {"negative rate: all net", 5000, false, -1, "-1", {"0,00", "50,00"}},
     };
     for (const auto& c : cases) {

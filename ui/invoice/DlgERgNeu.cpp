@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/Formats.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "journal/NumberRangeFile.h"
@@ -179,11 +180,16 @@ void TDlgERgNeu::proposeFreeNumber() {
 void TDlgERgNeu::consumeRangeNumber() {
     TNummernkreis* range = selectedRange();
     if (!range) return;
+    // the number stays taken all the same
     try {
         range->Increment();
         SaveRanges(ranges_, rangeFile_);
-    } catch (const std::exception& error) {  // the number stays taken all the same
-        showError(QString::fromUtf8(error.what()) + kLineEnd + noFreeNumberAdvice());
+    } catch (const ENumberRangeError& error) {
+        showError(error.message() + kLineEnd + noFreeNumberAdvice());
+    } catch (const std::exception& error) {
+        showError(FormatText(Tr("Die Nummernkreise konnten nicht in \"%s\" gespeichert werden."),
+                             {rangeFile_}) +
+                  kLineEnd + QString::fromUtf8(error.what()));
     }
 }
 

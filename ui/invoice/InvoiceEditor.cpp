@@ -151,6 +151,7 @@ void TInvoiceEditor::connectDataFields() {
     connect(tab.documentNo, &QLineEdit::textChanged, this, [this](const QString& text) {
         textFieldChanged(item_->fremdbelegnr, text.trimmed(), true);
     });
+    new FocusWatcher(tab.documentNo, {}, [this] { documentNoLeft(); });
     connect(tab.invoiceDate, &QLineEdit::textChanged, this, [this] {
         dateFieldChanged(item_->rdatum, dataTab_->invoiceDate->date());
         if (editable() && item_->rdatum != 0) lastInvoiceDate_ = item_->rdatum;
@@ -159,9 +160,9 @@ void TInvoiceEditor::connectDataFields() {
             [this] { dateFieldChanged(item_->vdatum, dataTab_->valueDate->date()); });
     connect(tab.dueDate, &QLineEdit::textChanged, this,
             [this] { dateFieldChanged(item_->rfaellig, dataTab_->dueDate->date()); });
-    new FocusWatcher(tab.invoiceDate, {}, [this] { invoiceDateLeft(); });
-    new FocusWatcher(tab.valueDate, {}, [this] { valueDateLeft(); });
-    new FocusWatcher(tab.dueDate, {}, [this] { showTerms(); });
+    connect(tab.invoiceDate, &DateEdit::left, this, &TInvoiceEditor::invoiceDateLeft);
+    connect(tab.valueDate, &DateEdit::left, this, &TInvoiceEditor::valueDateLeft);
+    connect(tab.dueDate, &DateEdit::left, this, &TInvoiceEditor::dueDateLeft);
 
     connect(tab.docType, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { textFieldChanged(item_->belegart, text.trimmed()); });
@@ -288,16 +289,8 @@ bool TInvoiceEditor::keyPressed(QObject* watched, const QKeyEvent& key) {
             editOrder_->focusNext();
         return true;
     }
-    if (key.key() == Qt::Key_S && key.modifiers() == Qt::ControlModifier) {
-        if (modified_) SaveInvoice();
-        return true;
-    }
     if (key.key() == Qt::Key_F3 && key.modifiers() == Qt::NoModifier) {
         SelectSupplier();
-        return true;
-    }
-    if (key.key() == Qt::Key_F8 && key.modifiers() == Qt::NoModifier) {
-        CapturePayment();
         return true;
     }
     return false;

@@ -36,8 +36,8 @@ class TURGJZahlungenFrame;
 // the controls never marks it.
 //
 // The editor handles, while one of its controls has the focus: Enter on the
-// first tab (next field of the edit order, with Ctrl the first), Ctrl+S, F3 and
-// F8.
+// first tab (next field of the edit order, with Ctrl the first) and F3. Saving
+// (Ctrl+S) and capturing a payment (F8) are keys of the window around it.
 class TInvoiceEditor : public QTabWidget {
     Q_OBJECT
 public:
@@ -131,8 +131,10 @@ private:
     void dateFieldChanged(TDateTime& field, TDateTime date);
     void counterAccountChanged(const QString& text);
     void grossChanged();
+    void documentNoLeft();
     void invoiceDateLeft();
     void valueDateLeft();
+    void dueDateLeft();
     void setDueDateFromTerms();
     void addMark();
     void deleteMark();

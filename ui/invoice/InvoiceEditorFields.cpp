@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "book/InvoiceBook.h"
 #include "journal/InvoiceItem.h"
 #include "ui/common/AmountEdit.h"
+#include "ui/common/BookReport.h"
 #include "ui/common/DateEdit.h"
 #include "ui/invoice/InvoiceDataTab.h"
 #include "ui/invoice/InvoiceEditor.h"
@@ -42,6 +44,15 @@ void TInvoiceEditor::grossChanged() {
     MarkModified();
 }
 
+// A supplier document number typed since the field was entered is checked
+// against the other invoices at once, not only when the invoice is saved.
+void TInvoiceEditor::documentNoLeft() {
+    QLineEdit* field = dataTab_->documentNo;
+    if (!editable() || !field->isModified()) return;
+    field->setModified(false);
+    ReportBookResult(book_.Commands().CheckSupplierDocNo(*item_));
+}
+
 void TInvoiceEditor::invoiceDateLeft() {
     if (!editable() || item_->rdatum == 0) return;
     dateFieldChanged(item_->vdatum, item_->rdatum);
@@ -53,6 +64,11 @@ void TInvoiceEditor::valueDateLeft() {
     if (!editable()) return;
     setDueDateFromTerms();
     showTerms();
+}
+
+void TInvoiceEditor::dueDateLeft() {
+    showTerms();
+    if (editable()) ReportBookResult(InvoiceCommands::CheckDueDate(*item_));
 }
 
 // The due date of the first net term counted from the value date; without such

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "address/AddressPool.h"
+#include "book/InvoiceCommands.h"
 #include "core/IniFile.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
@@ -28,10 +29,6 @@ QAction* addMenuEntry(QWidget* list, const char* caption, std::function<void()> 
 }
 
 void showError(const QString& text) { MessageDlg(text, TMsgDlgType::mtError, Buttons({mbOK})); }
-
-Currency coveredAmount(const TMwStBetragsObjectList& rows) {
-    return rows.SumVAT() + rows.SumTaxable();
-}
 
 }  // namespace
 
@@ -60,7 +57,7 @@ void TInvoiceEditor::buildTermsMenu() {
 void TInvoiceEditor::addVatRows() {
     if (!editable()) return;
     TMwStBetragsObjectList& rows = item_->mwstbetraege;
-    if (!rows.IsEmpty() && coveredAmount(rows) == item_->rgbrutto) {
+    if (!rows.IsEmpty() && VatRowsTotal(*item_) == item_->rgbrutto) {
         MessageDlg(Tr("Keine weiteren Mehrwertsteuerbetraege erforderlich."),
                    TMsgDlgType::mtInformation, Buttons({mbOK}));
         return;
@@ -68,8 +65,8 @@ void TInvoiceEditor::addVatRows() {
     do {
         VatRowValues values;
         values.rate = programIni_.readFloat(kVatSection, kVatRateKey, 0);
-        const Currency remaining = item_->rgbrutto - coveredAmount(rows);
-        if (!TMwStSatzEditForm1::Execute(item_->roundcurr, values, remaining, false, window()))
+        if (!TMwStSatzEditForm1::Execute(item_->roundcurr, values, VatRowsRemaining(*item_), false,
+                                         window()))
             return;
         programIni_.writeString(kVatSection, kVatRateKey, FloatToText(values.rate));
         if (rows.HasRate(values.rate)) {
@@ -83,7 +80,7 @@ void TInvoiceEditor::addVatRows() {
         row->zuverst = values.net;
         rows.Add(std::move(row));
         afterVatChange();
-    } while (item_->rgbrutto > coveredAmount(rows));
+    } while (VatRowsRemaining(*item_) > Currency());
 }
 
 void TInvoiceEditor::editVatRow() {

@@ -116,8 +116,9 @@ void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
     editor_->setObjectName(QStringLiteral("PageControl"));
     editor_->SetProgramArguments(arguments.mid(1, 2));
     editor_->SetNewButton(newButton_);
+    // The list stays on its row while it is read again: the stored invoice is
+    // not loaded a second time.
     editor_->SetJournalChanged([this](TInvoiceEditor::JournalChange change, const QString& number) {
-        if (change == TInvoiceEditor::JournalChange::Stored) return;
         journalFrame_->Reload();
         if (change == TInvoiceEditor::JournalChange::Inserted) journalFrame_->SelectNumber(number);
     });
@@ -140,6 +141,9 @@ void TKWM00607Form1::connectCommands() {
     for (CommandButton* button :
          {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_, editOrderButton_})
         button->setEnabled(true);
+    // the command bar's buttons carry F2, F8 and F12 for the whole window
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, editor_, &TInvoiceEditor::SaveInvoice);
     auto* previous = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MovePrior);
     auto* next = new QShortcut(QKeySequence(Qt::Key_PageDown), this);

@@ -119,6 +119,8 @@ void TMwStSatzEditForm1::split() {
         net = NetFromGross(rate, remaining_);
         if (roundcurr_) net = RoundToFiveCents(net);
     }
+    // rounded up beyond the amount split, the net part would leave a VAT of the other sign
+    if (remaining_ > Currency() ? net > remaining_ : net < remaining_) net = remaining_;
     net_->setAmount(net);
     vat_->setAmount(remaining_ - net);
 }
