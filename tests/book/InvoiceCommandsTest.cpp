@@ -62,7 +62,9 @@ TEST_F(InvoiceCommandsTest, SaveWarnsOfVatRowsThatDoNotAddUpToTheGrossAmountAndS
         EXPECT_EQ(texts(result),
                   c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{})
             << c.number;
-        if (c.warning) EXPECT_EQ(result.messages.at(0).type, TMsgDlgType::mtWarning);
+        if (c.warning) {
+            EXPECT_EQ(result.messages.at(0).type, TMsgDlgType::mtWarning);
+        }
         ASSERT_NE(stored(c.number), nullptr);
         EXPECT_EQ(stored(c.number)->rgbrutto, Currency::fromCents(c.grossCents));
     }

@@ -239,7 +239,9 @@ TEST_F(InvoiceEditorFields, ADueDateBeforeTheInvoiceDateIsWarnedOfAndKept) {
                                  "ihrem Rechnungsdatum 09.01.2024.")}
                            : QStringList{})
             << c.due;
-        if (c.warned) EXPECT_EQ(ui.messages.at(0).type, TMsgDlgType::mtWarning);
+        if (c.warned) {
+            EXPECT_EQ(ui.messages.at(0).type, TMsgDlgType::mtWarning);
+        }
         EXPECT_EQ(FormatDate(invoice().rfaellig), QLatin1String(c.due));
     }
 }
