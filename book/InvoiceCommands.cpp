@@ -247,21 +247,56 @@ BookResult InvoiceCommands::RemoveReference(const QString& number,
         run.Refuse({number}, {kNotLocked, kNotSaved}, result);
         return result;
     }
+    // an invoice that is gone holds no reference
+    changeStored(number, InvoiceOutcome::Unchanged, result, [&](TERechnungsjournalItem& invoice) {
+        return RemoveReferenceTo(invoice, referencedNumber);
+    });
+    return result;
+}
+
+BookResult InvoiceCommands::AddBackReferences(const TERechnungsjournalItem& current,
+                                              const QStringList& numbers) {
+    BookResult result;
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse(numbers, {kNotLocked, kNotSaved}, result);
+        return result;
+    }
+    for (const QString& number : numbers) {
+        if (number == current.rnr) continue;
+        changeStored(number, InvoiceOutcome::NotFound, result,
+                     [&](TERechnungsjournalItem& invoice) {
+                         return AddReferenceTo(invoice, current.rnr, current.fremdbelegnr);
+                     });
+    }
+    return result;
+}
+
+// Reads the stored invoice afresh, lets `change` alter it (false: nothing to
+// write) and writes it; `missing` is the outcome when there is no such invoice.
+void InvoiceCommands::changeStored(const QString& number, InvoiceOutcome missing,
+                                   BookResult& result,
+                                   const std::function<bool(TERechnungsjournalItem&)>& change) {
     TERechnungsjournalItem invoice;
     invoice.rnr = number;
     try {
-        // an invoice that is gone holds no reference
-        if (!journal_.Load(invoice) || !RemoveReferenceTo(invoice, referencedNumber)) {
-            result.Add(number, InvoiceOutcome::Unchanged);
-            return result;
+        if (!journal_.Load(invoice)) {
+            result.Add(number, missing);
+            if (missing == InvoiceOutcome::NotFound)
+                result.Tell(mtError, text("Rechnung \"%s\" nicht gefunden.", number));
+            return;
         }
     } catch (const EJournalStoreError& error) {
         result.Add(number, InvoiceOutcome::Failed);
         result.Tell(mtError, text(kNotSaved, number), error.Text());
-        return result;
+        return;
     }
+    if (!change(invoice)) {
+        result.Add(number, InvoiceOutcome::Unchanged);
+        return;
+    }
+    invoice.StampChange(user_);
     saveOne(invoice, result, InvoiceOutcome::Stored);
-    return result;
 }
 
 BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payments) {
@@ -282,23 +317,13 @@ BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payment
         return result;
     }
     for (const auto& payment : payments) {
-        TERechnungsjournalItem invoice;
-        invoice.rnr = payment->rnr;
-        try {
-            if (!journal_.Load(invoice)) {
-                result.Add(payment->rnr, InvoiceOutcome::NotFound);
-                result.Tell(mtError, text("Rechnung \"%s\" nicht gefunden.", payment->rnr));
-                continue;
-            }
-        } catch (const EJournalStoreError& error) {
-            result.Add(payment->rnr, InvoiceOutcome::Failed);
-            result.Tell(mtError, text(kNotSaved, payment->rnr), error.Text());
-            continue;
-        }
-        invoice.zahlungen.Add(std::make_unique<TZahlungsBuchung>(payment->zahlung));
-        invoice.UpdateOpenAmount();
-        invoice.StampChange(user_);
-        saveOne(invoice, result, InvoiceOutcome::Stored);
+        changeStored(
+            payment->rnr, InvoiceOutcome::NotFound, result,
+            [&payment](TERechnungsjournalItem& invoice) {
+                invoice.zahlungen.Add(std::make_unique<TZahlungsBuchung>(payment->zahlung));
+                invoice.UpdateOpenAmount();
+                return true;
+            });
     }
     commitBatch(*batch, result);
     return result;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "book/BookResult.h"
 #include "core/Currency.h"
@@ -45,6 +47,9 @@ public:
     BookResult SaveSeveral(TERechnungsjournalItemObjectList& invoices);
     // Removes from the stored invoice `number` its reference to `referencedNumber`.
     BookResult RemoveReference(const QString& number, const QString& referencedNumber);
+    // Adds to each stored invoice of `numbers`, read afresh under one lock, the
+    // reference back to `current` (the current invoice itself is left out).
+    BookResult AddBackReferences(const TERechnungsjournalItem& current, const QStringList& numbers);
     // Adds each prepared payment to its invoice as stored now, under one lock,
     // with the open amount following; an invoice that vanished is NotFound.
     BookResult BookPayments(const TERgZbReferenzObjectList& payments);
@@ -53,6 +58,8 @@ private:
     void warnOfSupplierDocNo(const TERechnungsjournalItem& invoice, BookResult& result);
     void saveOne(TERechnungsjournalItem& invoice, BookResult& result, InvoiceOutcome done);
     void commitBatch(JournalBatch& batch, BookResult& result);
+    void changeStored(const QString& number, InvoiceOutcome missing, BookResult& result,
+                      const std::function<bool(TERechnungsjournalItem&)>& change);
 
     JournalStore& journal_;
     const QString& user_;

@@ -5,26 +5,22 @@
 
 namespace kwm {
 
-namespace {
-
-// Adds the reference to `other` unless `invoice` already holds one with its number.
-bool addReference(TERechnungsjournalItem& invoice, const TERechnungsjournalItem& other) {
+bool AddReferenceTo(TERechnungsjournalItem& invoice, const QString& number,
+                    const QString& documentNumber) {
     for (const auto& reference : invoice.rgreferenzen)
-        if (reference->Key == other.rnr) return false;
+        if (reference->Key == number) return false;
     invoice.rgreferenzen.Add(
-        std::make_unique<TDoubleString>(TDoubleString{other.rnr, other.fremdbelegnr}));
+        std::make_unique<TDoubleString>(TDoubleString{number, documentNumber}));
     return true;
 }
-
-}  // namespace
 
 bool AddMutualReferences(TERechnungsjournalItem& current,
                          TERechnungsjournalItemObjectList& selected) {
     bool changed = false;
     for (const auto& invoice : selected) {
         if (invoice->rnr == current.rnr) continue;
-        addReference(current, *invoice);
-        changed = addReference(*invoice, current) || changed;
+        AddReferenceTo(current, invoice->rnr, invoice->fremdbelegnr);
+        changed = AddReferenceTo(*invoice, current.rnr, current.fremdbelegnr) || changed;
     }
     return changed;
 }

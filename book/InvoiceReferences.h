@@ -13,6 +13,9 @@ class TERechnungsjournalItemObjectList;
 // must then be written with SaveSeveral).
 bool AddMutualReferences(TERechnungsjournalItem& current,
                          TERechnungsjournalItemObjectList& selected);
+// Adds the reference to `number` unless the invoice already holds one to it.
+bool AddReferenceTo(TERechnungsjournalItem& invoice, const QString& number,
+                    const QString& documentNumber);
 // Removes the invoice's reference to `referencedNumber`; false when it had none.
 bool RemoveReferenceTo(TERechnungsjournalItem& invoice, const QString& referencedNumber);
 

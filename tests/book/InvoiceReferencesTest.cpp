@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 
 #include "BookFixture.h"
 #include "book/InvoiceReferences.h"
@@ -133,6 +134,39 @@ TEST_F(InvoiceReferences, RemoveReferenceRemovesOnlyThatReference) {
     for (const BookResult* result : {&removed, &absent, &gone})
         EXPECT_TRUE(result->messages.empty());
     EXPECT_FALSE(QFile::exists(lockFile()));
+}
+
+}  // namespace
+
+namespace {
+
+// The invoices chosen as references are read again under the lock: what
+// another workstation stored in between stays.
+TEST_F(InvoiceReferences, TheBackReferenceGoesIntoEachChosenInvoiceAsStoredNow) {
+    for (const char* number : {"200", "300"}) store(*invoice(number, "LS"));
+    QProcess other;
+    other.start(QStringLiteral(KWM_JOURNAL_SAVER),
+                {QStringLiteral("pay"), dir(), QStringLiteral("200"), QStringLiteral("5000"),
+                 QStringLiteral("BERND")});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0);
+
+    const BookResult result = commands().AddBackReferences(
+        *invoice("100", "LS-1"), {QStringLiteral("200"), QStringLiteral("100"),
+                                  QStringLiteral("300"), QStringLiteral("900")});
+
+    EXPECT_EQ(result.OutcomeOf(QStringLiteral("200")), InvoiceOutcome::Stored);
+    EXPECT_EQ(result.OutcomeOf(QStringLiteral("300")), InvoiceOutcome::Stored);
+    EXPECT_EQ(result.OutcomeOf(QStringLiteral("900")), InvoiceOutcome::NotFound);
+    EXPECT_EQ(result.invoices.size(), 3u) << "the current invoice itself is left out";
+    const auto b = stored("200");
+    EXPECT_EQ(references(*b), QStringList{"100=LS-1"});
+    EXPECT_EQ(b->zahlungen.Count(), 1) << "the payment booked in between is kept";
+    EXPECT_EQ(references(*stored("300")), QStringList{"100=LS-1"});
+    EXPECT_EQ(commands()
+                  .AddBackReferences(*invoice("100", "LS-1"), {QStringLiteral("200")})
+                  .OutcomeOf(QStringLiteral("200")),
+              InvoiceOutcome::Unchanged);
 }
 
 }  // namespace
