@@ -1243,5 +1243,29 @@ Changed on %s by %s.</translation>
         <source>Objekt:</source>
         <translation>Object:</translation>
     </message>
+    <message>
+        <source>Auftrags-Nr.</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Artikelgruppe</source>
+        <translation>Article group</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auswerten der Formel.</source>
+        <translation>Error evaluating the formula.</translation>
+    </message>
+    <message>
+        <source>Sie muessen eine Auftragsnummer angeben!</source>
+        <translation>You must enter a job number!</translation>
+    </message>
+    <message>
+        <source>Sie muessen eine Menge angeben.</source>
+        <translation>You must enter a quantity.</translation>
+    </message>
+    <message>
+        <source>Sie muessen einen Einzelpreis angeben.</source>
+        <translation>You must enter a unit price.</translation>
+    </message>
 </context>
 </TS>

@@ -12,10 +12,9 @@ TEST(Formula, EvaluatesTheFourOperationsWithPrecedenceAndParentheses) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"12,5 * 4", 50},      {"1/3", 1.0 / 3},         {"2+3*4", 14},
-                 {"(2+3)*4", 20},       {" - 4 + 10 ", 6},        {"-(1,5+0.5)*-2", 4},
-                 {"7", 7},              {"0,25", 0.25},            {"10/4/5", 0.5},
-                 {"8-3-2", 3},          {"((((1))))", 1},          {"3 * -2", -6}};
+    } cases[] = {{"12,5 * 4", 50},  {"1/3", 1.0 / 3},     {"2+3*4", 14},    {"(2+3)*4", 20},
+                 {" - 4 + 10 ", 6}, {"-(1,5+0.5)*-2", 4}, {"7", 7},         {"0,25", 0.25},
+                 {"10/4/5", 0.5},   {"8-3-2", 3},         {"((((1))))", 1}, {"3 * -2", -6}};
     for (const auto& c : cases) {
         const auto value = EvaluateFormula(QString::fromLatin1(c.text));
         ASSERT_TRUE(value.has_value()) << c.text;
