@@ -10,6 +10,7 @@
 #include "journal/InvoiceItem.h"
 #include "journal/InvoiceItemList.h"
 #include "journal/JournalStore.h"
+#include "journal/Splitbuchung.h"
 
 namespace kwm {
 
@@ -326,6 +327,47 @@ BookResult InvoiceCommands::BookPayments(const TERgZbReferenzObjectList& payment
             });
     }
     commitBatch(*batch, result);
+    return result;
+}
+
+BookResult InvoiceCommands::AddSplit(const TSplitbuchung& split) {
+    return changeSplits(split.rgnr, [&] {
+        journal_.AddSplit(split);
+        return true;
+    });
+}
+
+BookResult InvoiceCommands::UpdateSplit(const TSplitbuchung& stored, const TSplitbuchung& changed) {
+    return changeSplits(stored.rgnr, [&] { return journal_.UpdateSplit(stored, changed); });
+}
+
+BookResult InvoiceCommands::DeleteSplit(const TSplitbuchung& stored) {
+    return changeSplits(stored.rgnr, [&] { return journal_.DeleteSplit(stored); });
+}
+
+BookResult InvoiceCommands::changeSplits(const QString& number,
+                                         const std::function<bool()>& change) {
+    BookResult result;
+    const char* notSaved =
+        QT_TR_NOOP("Die Kostentraegerbuchung der Rechnung \"%s\" wurde nicht gespeichert.");
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse({number}, {nullptr, notSaved}, result);
+        return result;
+    }
+    try {
+        if (change()) {
+            result.Add(number, InvoiceOutcome::Stored);
+            return result;
+        }
+        result.Add(number, InvoiceOutcome::NotFound);
+        result.Tell(mtError, text("Die Kostentraegerbuchung der Rechnung \"%s\" wurde inzwischen "
+                                  "geaendert oder geloescht.",
+                                  number));
+    } catch (const EJournalStoreError& error) {
+        result.Add(number, InvoiceOutcome::Failed);
+        result.Tell(mtError, text(notSaved, number), error.Text());
+    }
     return result;
 }
 

@@ -15,6 +15,7 @@ class JournalStore;
 class TERechnungsjournalItem;
 class TERechnungsjournalItemObjectList;
 class TERgZbReferenzObjectList;
+struct TSplitbuchung;
 
 // The commands that write invoices. Each takes the journal lock for the
 // user (waiting while another holds it), reads what others stored meanwhile,
@@ -50,6 +51,12 @@ public:
     // Adds to each stored invoice of `numbers`, read afresh under one lock, the
     // reference back to `current` (the current invoice itself is left out).
     BookResult AddBackReferences(const TERechnungsjournalItem& current, const QStringList& numbers);
+    // The cost-carrier rows of an invoice (`rgnr` of the row): add one, replace
+    // or delete the stored row equal to `stored`; a row another user changed or
+    // deleted meanwhile is NotFound and nothing is written.
+    BookResult AddSplit(const TSplitbuchung& split);
+    BookResult UpdateSplit(const TSplitbuchung& stored, const TSplitbuchung& changed);
+    BookResult DeleteSplit(const TSplitbuchung& stored);
     // Adds each prepared payment to its invoice as stored now, under one lock,
     // with the open amount following; an invoice that vanished is NotFound.
     BookResult BookPayments(const TERgZbReferenzObjectList& payments);
@@ -58,6 +65,7 @@ private:
     void warnOfSupplierDocNo(const TERechnungsjournalItem& invoice, BookResult& result);
     void saveOne(TERechnungsjournalItem& invoice, BookResult& result, InvoiceOutcome done);
     void commitBatch(JournalBatch& batch, BookResult& result);
+    BookResult changeSplits(const QString& number, const std::function<bool()>& change);
     void changeStored(const QString& number, InvoiceOutcome missing, BookResult& result,
                       const std::function<bool(TERechnungsjournalItem&)>& change);
 

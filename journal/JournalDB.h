@@ -53,6 +53,8 @@ public:
     std::vector<TSplitbuchung> LoadSplits(const QString& number) override;
     Currency SumSplits(const QString& number) override;
     void AddSplit(const TSplitbuchung& split) override;
+    bool UpdateSplit(const TSplitbuchung& stored, const TSplitbuchung& changed) override;
+    bool DeleteSplit(const TSplitbuchung& stored) override;
 
     TDatabaseCursor& Cursor() override { return *cursor_; }
     void SetActiveIndex(const QString& indexName) override;
@@ -95,6 +97,7 @@ private:
     QByteArray storedRevision(std::int64_t rowId);
     void refuseChangedRow(std::int64_t rowId, const TERechnungsjournalItem& item);
     Currency sumSplitsWhere(const QString& number);
+    std::int64_t rowIdOfSplit(const TSplitbuchung& split);
     void updateSearchFilter();
     void synchronizeSearchTable();
     void writeSearchText(std::int64_t rowId, const QString& text);

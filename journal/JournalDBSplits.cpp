@@ -79,6 +79,51 @@ void TERechnungsjournalDB::AddSplit(const TSplitbuchung& split) {
     }
 }
 
+// The first stored row equal in every column to `split`; 0 when there is none.
+std::int64_t TERechnungsjournalDB::rowIdOfSplit(const TSplitbuchung& split) {
+    QStringList conditions;
+    for (const char* column : kSplitColumns)
+        conditions << QString::fromLatin1(column) + QStringLiteral(" IS ?");
+    auto query = Database->prepare(
+        QStringLiteral("SELECT rowid FROM ERGJOURNALAUFTR WHERE %1 ORDER BY rowid LIMIT 1")
+            .arg(conditions.join(QStringLiteral(" AND "))));
+    const QVariantList values = splitValues(split);
+    for (int i = 0; i < values.size(); ++i) query.bind(i + 1, values.at(i));
+    return query.step() ? query.columnInt64(0) : 0;
+}
+
+bool TERechnungsjournalDB::UpdateSplit(const TSplitbuchung& stored, const TSplitbuchung& changed) {
+    try {
+        const std::int64_t rowId = rowIdOfSplit(stored);
+        if (rowId == 0) return false;
+        auto update =
+            Database->prepare(QStringLiteral("UPDATE ERGJOURNALAUFTR SET %1 WHERE rowid = ?")
+                                  .arg(columnList(" = ?")));
+        const QVariantList values = splitValues(changed);
+        for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values.at(i));
+        update.bind(static_cast<int>(values.size()) + 1, rowId).exec();
+        SplitTable().Refresh();
+        return true;
+    } catch (const std::exception& error) {
+        rethrow(error);
+    }
+}
+
+bool TERechnungsjournalDB::DeleteSplit(const TSplitbuchung& stored) {
+    try {
+        const std::int64_t rowId = rowIdOfSplit(stored);
+        if (rowId == 0) return false;
+        Database->prepare(QStringLiteral("DELETE FROM ERGJOURNALAUFTR WHERE rowid = ?"))
+            .bind(1, rowId)
+            .exec();
+        splitCursor_->Refresh();
+        SplitTable().Refresh();
+        return true;
+    } catch (const std::exception& error) {
+        rethrow(error);
+    }
+}
+
 void TERechnungsjournalDB::UpdateCurrentSplit(const TSplitbuchung& split) {
     try {
         if (!splitCursor_->HasRow()) return;

@@ -119,6 +119,10 @@ public:
     virtual std::vector<TSplitbuchung> LoadSplits(const QString& number) = 0;
     virtual Currency SumSplits(const QString& number) = 0;
     virtual void AddSplit(const TSplitbuchung& split) = 0;
+    // Replaces or deletes the first stored row equal to `stored` in every
+    // column; false when no such row is left (another user changed it).
+    virtual bool UpdateSplit(const TSplitbuchung& stored, const TSplitbuchung& changed) = 0;
+    virtual bool DeleteSplit(const TSplitbuchung& stored) = 0;
 
     virtual TDatabaseCursor& Cursor() = 0;
     // "001" (RGNR), "002" (FREMDBELEGNR), "003" (ADRLIEFERER), "004" (RGFAELLIG),

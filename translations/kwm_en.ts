@@ -1267,5 +1267,13 @@ Changed on %s by %s.</translation>
         <source>Sie muessen einen Einzelpreis angeben.</source>
         <translation>You must enter a unit price.</translation>
     </message>
+    <message>
+        <source>Die Kostentraegerbuchung der Rechnung &quot;%s&quot; wurde inzwischen geaendert oder geloescht.</source>
+        <translation>The cost-carrier booking of the invoice &quot;%s&quot; was changed or deleted in the meantime.</translation>
+    </message>
+    <message>
+        <source>Die Kostentraegerbuchung der Rechnung &quot;%s&quot; wurde nicht gespeichert.</source>
+        <translation>The cost-carrier booking of the invoice &quot;%s&quot; was not saved.</translation>
+    </message>
 </context>
 </TS>

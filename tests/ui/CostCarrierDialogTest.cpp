@@ -20,9 +20,8 @@ class CostCarrierDialog : public ::testing::Test {
 protected:
     CostCarrierDialog() {
         folder.write(QStringLiteral("TEMPLATES.INI"), "[templates]\nartgrp=Holz,Metall\n");
-        dialog = std::make_unique<TKWM00607Form6>(booking, ini,
-                                                  folder.file(QStringLiteral("TEMPLATES.INI")),
-                                                  folder.path());
+        dialog = std::make_unique<TKWM00607Form6>(
+            booking, ini, folder.file(QStringLiteral("TEMPLATES.INI")), folder.path());
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));

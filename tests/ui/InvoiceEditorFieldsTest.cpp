@@ -269,10 +269,15 @@ TEST_F(InvoiceEditorFields, CostCarrierTabListsTheInvoiceRowsWithTheirSums) {
     EXPECT_EQ(tab.bookingsSum->text(), QStringLiteral("80,00"));
     EXPECT_EQ(tab.netAmount->text(), QStringLiteral("100,00"));
     EXPECT_EQ(tab.difference->text(), QStringLiteral("20,00"));
-    for (QAction* command : tab.grid->actions()) EXPECT_FALSE(command->isEnabled());
 
     TypeInto(data().gross, QStringLiteral("129,00"));
     EXPECT_EQ(tab.difference->text(), QStringLiteral("30,00"));
+
+    tab.grid->setCurrentCell(0, 0);
+    tab.grid->actions().at(2)->trigger();  // "Kostentraeger loeschen", without a question
+    EXPECT_EQ(tab.grid->rowCount(), 1);
+    EXPECT_EQ(tab.bookingsSum->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(db.LoadSplits(QStringLiteral("2024-00001")).size(), 1u);
     editor->LoadInvoice(QString());
     EXPECT_EQ(tab.grid->rowCount(), 0);
 }

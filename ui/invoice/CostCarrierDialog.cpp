@@ -67,8 +67,7 @@ QPushButton* smallButton(const char* name, const QString& hint) {
 }  // namespace
 
 TKWM00607Form6::TKWM00607Form6(TSplitbuchung& booking, IniFile& programIni,
-                               const QString& templatesFile, const QString& etcDir,
-                               QWidget* parent)
+                               const QString& templatesFile, const QString& etcDir, QWidget* parent)
     : QDialog(parent), booking_(booking), programIni_(programIni), templatesFile_(templatesFile) {
     setObjectName(QStringLiteral("KWM00607Form6"));
     setWindowTitle(QStringLiteral("[0607 - 06] - ") + Tr("Kostentraeger"));
@@ -101,7 +100,8 @@ void TKWM00607Form6::buildControls(const QString& etcDir) {
     description_ = lineEdit("Description", 255);
     IniFile templates(templatesFile_);
     templates.load();
-    group_ = comboBox("ArticleGroup", FromCommaText(templates.readString(kTemplates, kArticleGroups)));
+    group_ =
+        comboBox("ArticleGroup", FromCommaText(templates.readString(kTemplates, kArticleGroups)));
     auto* jobSearch = smallButton("JobSearch", QStringLiteral("F3"));
     auto* articleSearch = smallButton("ArticleSearch", QStringLiteral("F4"));
     auto* presets = smallButton("EditPresets", Tr("Vorgaben bearbeiten"));

@@ -88,24 +88,33 @@ QWidget* TInvoiceCostCarrierTab::buildHeader() {
 
 void TInvoiceCostCarrierTab::buildMenu() {
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const char* caption :
-         {"Kostentraeger hinzufuegen", "Kostentraeger bearbeiten", "Kostentraeger loeschen"}) {
-        auto* action = new QAction(Tr(caption), grid);
-        action->setEnabled(false);
+    const auto add = [this](const QString& caption, void (TInvoiceCostCarrierTab::*request)()) {
+        auto* action = new QAction(caption, grid);
+        connect(action, &QAction::triggered, this, request);
         grid->addAction(action);
-    }
+    };
+    add(Tr("Kostentraeger hinzufuegen"), &TInvoiceCostCarrierTab::addRequested);
+    add(Tr("Kostentraeger bearbeiten"), &TInvoiceCostCarrierTab::editRequested);
+    add(Tr("Kostentraeger loeschen"), &TInvoiceCostCarrierTab::deleteRequested);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, &TInvoiceCostCarrierTab::editRequested);
+}
+
+const TSplitbuchung* TInvoiceCostCarrierTab::CurrentRow() const {
+    const int row = grid->currentRow();
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[row] : nullptr;
 }
 
 Currency TInvoiceCostCarrierTab::ShowRows(JournalStore& journal, const QString& number) {
     grid->setRowCount(0);
+    rows_.clear();
     if (number.isEmpty()) return {};
-    TSplitbuchungObjectList rows;
     try {
-        for (TSplitbuchung& split : journal.LoadSplits(number))
-            rows.Add(std::make_unique<TSplitbuchung>(std::move(split)));
+        rows_ = journal.LoadSplits(number);
     } catch (const EJournalStoreError& error) {
         ReportStoreError(error);
     }
+    TSplitbuchungObjectList rows;
+    for (const TSplitbuchung& split : rows_) rows.Add(std::make_unique<TSplitbuchung>(split));
     for (const auto& split : rows) {
         const int row = grid->rowCount();
         grid->insertRow(row);

@@ -83,6 +83,12 @@ void TInvoiceEditor::buildTabs() {
     addTab(infoTab_, Tr("Informationen zur Rechnung"));
     addTab(payments_, Tr("Zahlungen"));
     addTab(costCarriers_, Tr("Kostentraegerbuchungen"));
+    connect(costCarriers_, &TInvoiceCostCarrierTab::addRequested, this,
+            &TInvoiceEditor::AddCostCarrier);
+    connect(costCarriers_, &TInvoiceCostCarrierTab::editRequested, this,
+            &TInvoiceEditor::EditCostCarrier);
+    connect(costCarriers_, &TInvoiceCostCarrierTab::deleteRequested, this,
+            &TInvoiceEditor::DeleteCostCarrier);
     payments_->SetChangeCallback([this] {
         item_->UpdateOpenAmount();
         showTerms();

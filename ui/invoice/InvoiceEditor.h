@@ -90,6 +90,11 @@ public:
     bool DeleteInvoice(const QString& number);
     // "Zahlung erfassen": captures a payment unless the invoice is settled.
     void CapturePayment();
+    // "Kostentraeger" (F4): the cost-carrier tab and a new booking there.
+    void CostCarrier();
+    void AddCostCarrier();
+    void EditCostCarrier();
+    void DeleteCostCarrier();
     // F3: lets the user pick the supplier in the address program.
     void SelectSupplier();
     // Opens the edit-order dialog; afterwards the first field gets the focus.
@@ -190,6 +195,7 @@ private:
     TEditLineContainer* editOrder_ = nullptr;
     QPointer<QWidget> newButton_;
     Currency costCarrierSum_;
+    QString lastOrderNumber_;
 };
 
 }  // namespace kwm

@@ -74,10 +74,9 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     deleteButton_ = add("DeleteButton", "Loeschen", "");
     paymentButton_ = add("PaymentButton", "Zahlung erfassen", "F8");
     openLiabilitiesButton_ = add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", "");
-    // their windows arrive with the planner and cost-carrier work
-    for (CommandButton* later :
-         {add("AppointmentButton", "Termin", ""), add("CostCarrierButton", "Kostentraeger", "F4")})
-        later->setEnabled(false);
+    // its window arrives with the planner
+    add("AppointmentButton", "Termin", "")->setEnabled(false);
+    costCarrierButton_ = add("CostCarrierButton", "Kostentraeger", "F4");
     row->addStretch(1);
     editOrderButton_ = new CommandButton(QStringLiteral("…"), QString(), bar);
     editOrderButton_->setObjectName(QStringLiteral("EditOrderButton"));
@@ -85,8 +84,8 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     row->addWidget(editOrderButton_);
     closeButton_ = add("CloseButton", "Beenden", "F12");
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    for (CommandButton* button :
-         {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_, editOrderButton_})
+    for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_,
+                                  costCarrierButton_, editOrderButton_})
         button->setEnabled(false);
     return bar;
 }
@@ -138,8 +137,9 @@ void TKWM00607Form1::connectCommands() {
     connect(paymentButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::CapturePayment);
     connect(editOrderButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::EditOrderDialog);
     connect(openLiabilitiesButton_, &QPushButton::clicked, this, &TKWM00607Form1::openLiabilities);
-    for (CommandButton* button :
-         {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_, editOrderButton_})
+    connect(costCarrierButton_, &QPushButton::clicked, editor_, &TInvoiceEditor::CostCarrier);
+    for (CommandButton* button : {newButton_, deleteButton_, paymentButton_, openLiabilitiesButton_,
+                                  costCarrierButton_, editOrderButton_})
         button->setEnabled(true);
     // the command bar's buttons carry F2, F8 and F12 for the whole window
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);

@@ -58,6 +58,7 @@ private:
     CommandButton* deleteButton_ = nullptr;
     CommandButton* paymentButton_ = nullptr;
     CommandButton* openLiabilitiesButton_ = nullptr;
+    CommandButton* costCarrierButton_ = nullptr;
     CommandButton* editOrderButton_ = nullptr;
     CommandButton* closeButton_ = nullptr;
     InvoiceBook& book_;
