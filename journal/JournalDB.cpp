@@ -440,7 +440,8 @@ void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& li
                                             const QString& supplier, TDateTime fromDate,
                                             TDateTime toDate, int mode) {
     try {
-        QString sql = QStringLiteral("SELECT * FROM ERGJOURNAL WHERE (RGOFFEN <> 0)");
+        // two ranges of the open-amount index instead of a scan of every invoice
+        QString sql = QStringLiteral("SELECT * FROM ERGJOURNAL WHERE (RGOFFEN > 0 OR RGOFFEN < 0)");
         QVariantList values;
         if (fromDate != 0) {
             sql += QStringLiteral(" AND (RGDATUM >= ?)");
