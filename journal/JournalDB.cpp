@@ -440,8 +440,11 @@ void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& li
                                             const QString& supplier, TDateTime fromDate,
                                             TDateTime toDate, int mode) {
     try {
-        // two ranges of the open-amount index instead of a scan of every invoice
-        QString sql = QStringLiteral("SELECT * FROM ERGJOURNAL WHERE (RGOFFEN > 0 OR RGOFFEN < 0)");
+        // the open invoices through two ranges of the open-amount index, not a
+        // scan of every invoice (which the order by rowid would otherwise choose)
+        QString sql = QStringLiteral(
+            "SELECT * FROM ERGJOURNAL WHERE rowid IN (SELECT rowid FROM ERGJOURNAL WHERE "
+            "RGOFFEN > 0 UNION ALL SELECT rowid FROM ERGJOURNAL WHERE RGOFFEN < 0)");
         QVariantList values;
         if (fromDate != 0) {
             sql += QStringLiteral(" AND (RGDATUM >= ?)");
