@@ -132,7 +132,9 @@ void BM_PaymentRun(benchmark::State& state) {
                 state.SkipWithError("export failed");
         });
         state.counters["book_ms"] = millisecondsOf([&] {
-            if (!InvoiceCommands(journal, QStringLiteral("BENCH")).BookPayments(payments).Succeeded())
+            if (!InvoiceCommands(journal, QStringLiteral("BENCH"))
+                     .BookPayments(payments)
+                     .Succeeded())
                 state.SkipWithError("booking failed");
         });
     }
