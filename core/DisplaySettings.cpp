@@ -2,13 +2,12 @@
 
 #include "core/IniFile.h"
 #include "core/Paths.h"
-#include "core/Translate.h"
 
 namespace kwm {
 
 TDisplaySettings TDisplaySettings::Load(const QString& userEtcDir, const QString& tenantName) {
     TDisplaySettings settings;
-    settings.SchemeName = Tr("Standard");
+    settings.SchemeName = QStringLiteral("Standard");
     if (userEtcDir.isEmpty()) return settings;
     const IniFile ini(ResolveCaseInsensitive(userEtcDir, QStringLiteral("APPLICATION.INI")));
     const QString section = QStringLiteral("Colors-") + tenantName;

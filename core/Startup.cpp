@@ -106,9 +106,9 @@ bool InitSystem(TInitMode mode, const QString& executableFolder) {
 
     if (!QFileInfo(s.EtcDir).isDir()) ensureOrComplain(s.EtcDir);
     const IniFile application(ResolveCaseInsensitive(s.EtcDir, QStringLiteral("APPLICATION.INI")));
-    SwitchLanguage(application.readString(QStringLiteral("Language"), QStringLiteral("Name"),
-                                          QStringLiteral("de_DE")),
-                   s.RscDir);
+    const QString section = QStringLiteral("Language");
+    SwitchLanguage(application.readString(section, QStringLiteral("Name"), QStringLiteral("de_DE")),
+                   s.RscDir, application.readBool(section, QStringLiteral("Umlaute"), true));
     s.AdminUserName = application.readString(QStringLiteral("Login"), QStringLiteral("AdminName"),
                                              s.AdminUserName);
     if (!takePrivateTempDir(s)) return false;

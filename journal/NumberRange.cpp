@@ -78,7 +78,7 @@ void AddDefaultRanges(TNummernkreisObjectList& list, const QString& defaults) {
         TNummernkreis range;
         range.NextValue = value;
         range.Template = QString(value.size(), kCounter);
-        if (list.Ranges.empty()) range.Description = Tr("Standard");
+        if (list.Ranges.empty()) range.Description = QStringLiteral("Standard");
         list.Ranges.push_back(range);
     }
 }

@@ -128,10 +128,6 @@
         <translation>Please wait, the database is currently locked by user &quot;%s&quot;.</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Default</translation>
-    </message>
-    <message>
         <source>Datei &quot;%s&quot; kann nicht gelesen werden.</source>
         <translation>File &quot;%s&quot; cannot be read.</translation>
     </message>

@@ -52,7 +52,9 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
     if (!problems.isEmpty()) return problems;
 
     writeIniIfMissing(root + QStringLiteral("ETC/APPLICATION.INI"),
-                      {{"Language", "Name", QStringLiteral("de_DE")}}, problems);
+                      {{"Language", "Name", QStringLiteral("de_DE")},
+                       {"Language", "Umlaute", QStringLiteral("1")}},
+                      problems);
     writeIniIfMissing(root + QStringLiteral("ETC/SYSDATB.INI"),
                       {{"DEMO", "Vollname", QStringLiteral("Demo-Benutzer")},
                        {"DEMO", "ID", QStringLiteral("1")},

@@ -1,0 +1,1201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de">
+<context>
+    <name>kwm</name>
+    <message>
+        <source>Eingangsrechnungsbuch</source>
+        <translation>Eingangsrechnungsbuch</translation>
+    </message>
+    <message>
+        <source>Rechnungsdaten</source>
+        <translation>Rechnungsdaten</translation>
+    </message>
+    <message>
+        <source>Informationen zur Rechnung</source>
+        <translation>Informationen zur Rechnung</translation>
+    </message>
+    <message>
+        <source>Zahlungen</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>Kostentraegerbuchungen</source>
+        <translation>Kostenträgerbuchungen</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Loeschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zahlung erfassen</source>
+        <translation>Zahlung erfassen</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten</source>
+        <translation>Offene Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Kostentraeger</source>
+        <translation>Kostenträger</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Bearbeitungsreihenfolge festlegen</source>
+        <translation>Bearbeitungsreihenfolge festlegen</translation>
+    </message>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestaetigung</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorieren</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>&amp;Alle</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>A&amp;lle Nein</source>
+        <translation>A&amp;lle Nein</translation>
+    </message>
+    <message>
+        <source>A&amp;lle Ja</source>
+        <translation>A&amp;lle Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler.</source>
+        <translation>Datenbankfehler.</translation>
+    </message>
+    <message>
+        <source>Kann Verzeichnis nicht anlegen: %s</source>
+        <translation>Kann Verzeichnis nicht anlegen: %s</translation>
+    </message>
+    <message>
+        <source>Bitte warten, die Datenbank ist momentan durch den Benutzer &quot;%s&quot; gesperrt.</source>
+        <translation>Bitte warten, die Datenbank ist momentan durch den Benutzer &quot;%s&quot; gesperrt.</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%s&quot; kann nicht gelesen werden.</source>
+        <translation>Datei &quot;%s&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Kann die angegebene Datei nicht finden: %s</source>
+        <translation>Kann die angegebene Datei nicht finden: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Starten von &quot;%s&quot;.</source>
+        <translation>Fehler beim Starten von &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Beenden von &quot;%s&quot;.</source>
+        <translation>Fehler beim Beenden von &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Datei &quot;%s&quot;</source>
+        <translation>Fehlerhafte Datei &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist belegt.</source>
+        <translation>Die Tabelle ist belegt.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Datenbank.</source>
+        <translation>Die Datei ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankdatei ist beschaedigt.</source>
+        <translation>Die Datenbankdatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Der Datentraeger ist voll.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist schreibgeschuetzt.</source>
+        <translation>Die Datenbank ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankdatei kann nicht geoeffnet werden.</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung fuer die Datenbankdatei.</source>
+        <translation>Keine Berechtigung für die Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler in der Datenbankdatei.</source>
+        <translation>Lese- oder Schreibfehler in der Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Der Wert verletzt eine Regel der Tabelle.</source>
+        <translation>Der Wert verletzt eine Regel der Tabelle.</translation>
+    </message>
+    <message>
+        <source>Fehler der Datenbank.</source>
+        <translation>Fehler der Datenbank.</translation>
+    </message>
+    <message>
+        <source>Verzeichnis &quot;%s&quot; nicht gefunden.</source>
+        <translation>Verzeichnis &quot;%s&quot; nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%s&quot; nicht gefunden.</source>
+        <translation>Datei &quot;%s&quot; nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Mandant</source>
+        <translation>Mandant</translation>
+    </message>
+    <message>
+        <source>Der Benutzer &quot;%s&quot; wurde nicht in der Konfigurationsdatei &quot;%s&quot; gefunden.</source>
+        <translation>Der Benutzer &quot;%s&quot; wurde nicht in der Konfigurationsdatei &quot;%s&quot; gefunden.</translation>
+    </message>
+    <message>
+        <source>Ihnen wurde der Zugriff zur Anwendung verweigert.</source>
+        <translation>Ihnen wurde der Zugriff zur Anwendung verweigert.</translation>
+    </message>
+    <message>
+        <source>Das Benutzerverzeichnis &quot;%s&quot; wurde nicht gefunden.</source>
+        <translation>Das Benutzerverzeichnis &quot;%s&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>XML-Analysefehler.</source>
+        <translation>XML-Analysefehler.</translation>
+    </message>
+    <message>
+        <source>Kann Datei &quot;%s&quot; nicht loeschen.</source>
+        <translation>Kann Datei &quot;%s&quot; nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Konnte Rechnung &quot;%s&quot; nicht speichern.</source>
+        <translation>Konnte Rechnung &quot;%s&quot; nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Konnte Datenbank fuer exklusiven Zugriff nicht sperren.</source>
+        <translation>Konnte Datenbank für exklusiven Zugriff nicht sperren.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; entspricht nicht den Auswahlkriterien eines Lieferanten (Nummernkreis &quot;%s&quot;, Adressgruppe &quot;%s&quot;).</source>
+        <translation>Die Adresse &quot;%s&quot; entspricht nicht den Auswahlkriterien eines Lieferanten (Nummernkreis &quot;%s&quot;, Adressgruppe &quot;%s&quot;).</translation>
+    </message>
+    <message>
+        <source>Die Rechnung-Nr. &quot;%s&quot; existiert bereits.</source>
+        <translation>Die Rechnung-Nr. &quot;%s&quot; existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Interne Nr. &quot;%s&quot; - %s</source>
+        <translation>Interne Nr. &quot;%s&quot; - %s</translation>
+    </message>
+    <message>
+        <source>Suchindex des Rechnungsjournals wird aufgebaut...</source>
+        <translation>Suchindex des Rechnungsjournals wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Naechster Wert ist leer.</source>
+        <translation>Nächster Wert ist leer.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis nicht vorgegeben.</source>
+        <translation>Nummernkreis nicht vorgegeben.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis enthaelt ungueltige Zeichen.</source>
+        <translation>Nummernkreis enthält ungültige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis passt nicht zum naechsten Wert.</source>
+        <translation>Nummernkreis passt nicht zum nächsten Wert.</translation>
+    </message>
+    <message>
+        <source>Nummernkreis enthaelt keinen Zaehlerteil.</source>
+        <translation>Nummernkreis enthält keinen Zählerteil.</translation>
+    </message>
+    <message>
+        <source>Der Zaehler des Nummernkreises ist keine Zahl.</source>
+        <translation>Der Zähler des Nummernkreises ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Maximale Laenge des Zaehlers des Nummernkreises ueberschritten.</source>
+        <translation>Maximale Länge des Zählers des Nummernkreises überschritten.</translation>
+    </message>
+    <message>
+        <source>netto</source>
+        <translation>netto</translation>
+    </message>
+    <message>
+        <source>Skonto</source>
+        <translation>Skonto</translation>
+    </message>
+    <message>
+        <source>Bis Monatsmitte/-ende plus %s Monate %s.</source>
+        <translation>Bis Monatsmitte/-ende plus %s Monate %s.</translation>
+    </message>
+    <message>
+        <source>Bis %d Tage %s.</source>
+        <translation>Bis %d Tage %s.</translation>
+    </message>
+    <message>
+        <source>Bis zum %s sind %n %s faellig.</source>
+        <translation>Bis zum %s sind %n %s fällig.</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Scheck</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>Ueberweisung</source>
+        <translation>Überweisung</translation>
+    </message>
+    <message>
+        <source>Europaueberweisung</source>
+        <translation>Europaüberweisung</translation>
+    </message>
+    <message>
+        <source>Lastschrift</source>
+        <translation>Lastschrift</translation>
+    </message>
+    <message>
+        <source>Vorkasse</source>
+        <translation>Vorkasse</translation>
+    </message>
+    <message>
+        <source>Nachnahme</source>
+        <translation>Nachnahme</translation>
+    </message>
+    <message>
+        <source>Kreditkarte</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>Onlinezahlung</source>
+        <translation>Onlinezahlung</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; wird auf Adresse &quot;%s&quot; weitergeleitet.</source>
+        <translation>Die Adresse &quot;%s&quot; wird auf Adresse &quot;%s&quot; weitergeleitet.</translation>
+    </message>
+    <message>
+        <source>Fuer &quot;%s&quot; ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
+        <translation>Für &quot;%s&quot; ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</translation>
+    </message>
+    <message>
+        <source>Es kann keine neue freie Nummer ermittelt werden.</source>
+        <translation>Es kann keine neue freie Nummer ermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Aendern Sie den Nummernkreis in der Systemverwaltung!</source>
+        <translation>Ändern Sie den Nummernkreis in der Systemverwaltung!</translation>
+    </message>
+    <message>
+        <source>Neue Eingangsrechnung</source>
+        <translation>Neue Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Nummernkreis</source>
+        <translation>Nummernkreis</translation>
+    </message>
+    <message>
+        <source>Neue Rechnungs-Nr.</source>
+        <translation>Neue Rechnungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Rechnungs-Nr. nach Nummernkreis</source>
+        <translation>Rechnungs-Nr. nach Nummernkreis</translation>
+    </message>
+    <message>
+        <source>Manuelle Rechnungs-Nr.</source>
+        <translation>Manuelle Rechnungs-Nr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Unerlaubte Zeichen in der Rechnungs-Nr.</source>
+        <translation>Unerlaubte Zeichen in der Rechnungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Eine Rechnung mit dieser Nummer existiert bereits.</source>
+        <translation>Eine Rechnung mit dieser Nummer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Soll versucht werden eine neue freie Rechnungs-Nr. zu finden?</source>
+        <translation>Soll versucht werden eine neue freie Rechnungs-Nr. zu finden?</translation>
+    </message>
+    <message>
+        <source>100 Versuche durchgefuehrt.</source>
+        <translation>100 Versuche durchgeführt.</translation>
+    </message>
+    <message>
+        <source>Der Rechnung &quot;%s&quot; ist kein MwSt-Betrag zugeordnet.</source>
+        <translation>Der Rechnung &quot;%s&quot; ist kein MwSt-Betrag zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; wurde nicht gespeichert.</source>
+        <translation>Die Rechnung &quot;%s&quot; wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Rechnung &quot;%s&quot; existiert bereits.</source>
+        <translation>Rechnung &quot;%s&quot; existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Soll die Rechnung &quot;%s&quot; geloescht werden?</source>
+        <translation>Soll die Rechnung &quot;%s&quot; gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; konnte nicht geloescht werden.</source>
+        <translation>Die Rechnung &quot;%s&quot; konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Diese Rechnung ist beglichen.</source>
+        <translation>Diese Rechnung ist beglichen.</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>ME</source>
+        <translation>ME</translation>
+    </message>
+    <message>
+        <source>Einzelpreis</source>
+        <translation>Einzelpreis</translation>
+    </message>
+    <message>
+        <source>Katalog</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Artikel-Nr.</source>
+        <translation>Artikel-Nr.</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Summe der Buchungen:</source>
+        <translation>Summe der Buchungen:</translation>
+    </message>
+    <message>
+        <source>Nettobetrag der Rechnung:</source>
+        <translation>Nettobetrag der Rechnung:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Differenz:</translation>
+    </message>
+    <message>
+        <source>Kostentraeger hinzufuegen</source>
+        <translation>Kostenträger hinzufügen</translation>
+    </message>
+    <message>
+        <source>Kostentraeger bearbeiten</source>
+        <translation>Kostenträger bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kostentraeger loeschen</source>
+        <translation>Kostenträger löschen</translation>
+    </message>
+    <message>
+        <source>Lieferer</source>
+        <translation>Lieferer</translation>
+    </message>
+    <message>
+        <source>Rechnung-Nr.</source>
+        <translation>Rechnung-Nr.</translation>
+    </message>
+    <message>
+        <source>Rechnungsdatum</source>
+        <translation>Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Valuta-Datum</source>
+        <translation>Valuta-Datum</translation>
+    </message>
+    <message>
+        <source>Faellig am</source>
+        <translation>Fällig am</translation>
+    </message>
+    <message>
+        <source>Belegart</source>
+        <translation>Belegart</translation>
+    </message>
+    <message>
+        <source>Kostenart</source>
+        <translation>Kostenart</translation>
+    </message>
+    <message>
+        <source>Gegenkonto</source>
+        <translation>Gegenkonto</translation>
+    </message>
+    <message>
+        <source>Vorgaben bearbeiten</source>
+        <translation>Vorgaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zahlungsweg</source>
+        <translation>Zahlungsweg</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingungen</source>
+        <translation>Zahlungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Brutto</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>MwSt-Betraege</source>
+        <translation>MwSt-Beträge</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Zahlungsweg entfernen</source>
+        <translation>Zahlungsweg entfernen</translation>
+    </message>
+    <message>
+        <source>%n %s (%s%%) auf Netto %n</source>
+        <translation>%n %s (%s%%) auf Netto %n</translation>
+    </message>
+    <message>
+        <source>Angelegt am %s von %s.
+Geaendert am %s von %s.</source>
+        <translation>Angelegt am %s von %s.
+Geändert am %s von %s.</translation>
+    </message>
+    <message>
+        <source>Hinzufuegen</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Interne Nr.</source>
+        <translation>Interne Nr.</translation>
+    </message>
+    <message>
+        <source>Rechnungs-Nr.</source>
+        <translation>Rechnungs-Nr.</translation>
+    </message>
+    <message>
+        <source>An FiBu exportiert</source>
+        <translation>An FiBu exportiert</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Erfassungsdatum</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Referenzen auf andere Rechnungen</source>
+        <translation>Referenzen auf andere Rechnungen</translation>
+    </message>
+    <message>
+        <source>Kennzeichen</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Kennzeichenauswahl</source>
+        <translation>Kennzeichenauswahl</translation>
+    </message>
+    <message>
+        <source>Auswahl Nummernkreis</source>
+        <translation>Auswahl Nummernkreis</translation>
+    </message>
+    <message>
+        <source>Neue interne laufende Nr.</source>
+        <translation>Neue interne laufende Nr.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Unerlaubte Zeichen in der Eingabe.</source>
+        <translation>Unerlaubte Zeichen in der Eingabe.</translation>
+    </message>
+    <message>
+        <source>Rechnung auswaehlen</source>
+        <translation>Rechnung auswählen</translation>
+    </message>
+    <message>
+        <source>Zum Speicher hinzufuegen</source>
+        <translation>Zum Speicher hinzufügen</translation>
+    </message>
+    <message>
+        <source>Speicher loeschen</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Speicher</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Adresse &quot;%s&quot; nicht gefunden.</source>
+        <translation>Adresse &quot;%s&quot; nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingungen aus Adressenstamm uebernehmen</source>
+        <translation>Zahlungsbedingungen aus Adressenstamm übernehmen</translation>
+    </message>
+    <message>
+        <source>Keine weiteren Mehrwertsteuerbetraege erforderlich.</source>
+        <translation>Keine weiteren Mehrwertsteuerbeträge erforderlich.</translation>
+    </message>
+    <message>
+        <source>Der Mehrwertsteuersatz %s%% existiert bereits.</source>
+        <translation>Der Mehrwertsteuersatz %s%% existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Die Zahlungsbedingung existiert bereits.</source>
+        <translation>Die Zahlungsbedingung existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Oeffnen der Datenbank &quot;%s&quot;.</source>
+        <translation>Fehler beim Öffnen der Datenbank &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fremdbel-Nr.</source>
+        <translation>Fremdbel-Nr.</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Suche beenden</source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message>
+        <source>Gehe zu</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Suchtext</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>faellig am</source>
+        <translation>fällig am</translation>
+    </message>
+    <message>
+        <source>Summe brutto</source>
+        <translation>Summe brutto</translation>
+    </message>
+    <message>
+        <source>Offener Betrag</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message>
+        <source>Unbehandelte Ausnahme.</source>
+        <translation>Unbehandelte Ausnahme.</translation>
+    </message>
+    <message>
+        <source>Fehler anzeigen</source>
+        <translation>Fehler anzeigen</translation>
+    </message>
+    <message>
+        <source>Warnungen anzeigen</source>
+        <translation>Warnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Infos anzeigen</source>
+        <translation>Infos anzeigen</translation>
+    </message>
+    <message>
+        <source>Die Liste enthaelt Fehler.</source>
+        <translation>Die Liste enthält Fehler.</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Rechnung &quot;%s&quot; nicht gefunden.</source>
+        <translation>Rechnung &quot;%s&quot; nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>MwSt-Betrag</source>
+        <translation>MwSt-Betrag</translation>
+    </message>
+    <message>
+        <source>MwSt-Satz</source>
+        <translation>MwSt-Satz</translation>
+    </message>
+    <message>
+        <source>Sie muessen eine Mehrwertsteuersatz angeben.</source>
+        <translation>Sie müssen eine Mehrwertsteuersatz angeben.</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingung bearbeiten</source>
+        <translation>Zahlungsbedingung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Es werden zwei Typen von Zahlungsbedingungen unterstuetzt.</source>
+        <translation>Es werden zwei Typen von Zahlungsbedingungen unterstützt.</translation>
+    </message>
+    <message>
+        <source>Waehlen Sie den gewuenschten Typ aus!</source>
+        <translation>Wählen Sie den gewünschten Typ aus!</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingungstyp</source>
+        <translation>Zahlungsbedingungstyp</translation>
+    </message>
+    <message>
+        <source>Bis x Tage</source>
+        <translation>Bis x Tage</translation>
+    </message>
+    <message>
+        <source>Bis Monatsmitte/-ende plus x halbe Monate</source>
+        <translation>Bis Monatsmitte/-ende plus x halbe Monate</translation>
+    </message>
+    <message>
+        <source>Zahlungsbedingung</source>
+        <translation>Zahlungsbedingung</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>(0 Prozent = Netto)</source>
+        <translation>(0 Prozent = Netto)</translation>
+    </message>
+    <message>
+        <source>Eine Woche zaehlt</source>
+        <translation>Eine Woche zählt</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>halbe Monate</source>
+        <translation>halbe Monate</translation>
+    </message>
+    <message>
+        <source>Zahlung bearbeiten</source>
+        <translation>Zahlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zu zahlen</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message>
+        <source>Erloes</source>
+        <translation>Erlös</translation>
+    </message>
+    <message>
+        <source>Gewaehrleistung</source>
+        <translation>Gewährleistung</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Buchungsdatum</source>
+        <translation>Buchungsdatum</translation>
+    </message>
+    <message>
+        <source>Belegdatum</source>
+        <translation>Belegdatum</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Die Summe der Zahlungen uebersteigt den Brutto-Rechnungsbetrag.</source>
+        <translation>Die Summe der Zahlungen übersteigt den Brutto-Rechnungsbetrag.</translation>
+    </message>
+    <message>
+        <source>Erfasste Zahlungen zur Rechnung</source>
+        <translation>Erfasste Zahlungen zur Rechnung</translation>
+    </message>
+    <message>
+        <source>Summe netto:</source>
+        <translation>Summe netto:</translation>
+    </message>
+    <message>
+        <source>Summe brutto:</source>
+        <translation>Summe brutto:</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Erfassen</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>%n %s zum Steuersatz %s%%</source>
+        <translation>%n %s zum Steuersatz %s%%</translation>
+    </message>
+    <message>
+        <source>Felder, die mit der Eingabetaste angesprungen werden:</source>
+        <translation>Felder, die mit der Eingabetaste angesprungen werden:</translation>
+    </message>
+    <message>
+        <source>Suchindex des Rechnungsjournals nicht angelegt: </source>
+        <translation>Suchindex des Rechnungsjournals nicht angelegt: </translation>
+    </message>
+    <message>
+        <source>Der Ordner in &quot;%s&quot; ist leer oder nicht absolut: &quot;%s&quot;</source>
+        <translation>Der Ordner in &quot;%s&quot; ist leer oder nicht absolut: &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Der private temporaere Ordner &quot;%s&quot; ist kein eigener Ordner des Benutzers oder ist fuer andere zugaenglich.</source>
+        <translation>Der private temporäre Ordner &quot;%s&quot; ist kein eigener Ordner des Benutzers oder ist für andere zugänglich.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank des Journals &quot;%s&quot; fehlt oder ist leer; ein neues leeres Journal wird nicht angelegt.</source>
+        <translation>Die Datenbank des Journals &quot;%s&quot; fehlt oder ist leer; ein neues leeres Journal wird nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; wurde inzwischen von %s am %s geaendert. Ihre Aenderungen wurden nicht gespeichert.</source>
+        <translation>Die Rechnung &quot;%s&quot; wurde inzwischen von %s am %s geändert. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Das Eingangsrechnungsbuch konnte nicht geoeffnet werden.</source>
+        <translation>Das Eingangsrechnungsbuch konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Soll die gespeicherte Fassung der Rechnung &quot;%s&quot; geladen werden? Ihre Aenderungen gehen dabei verloren.</source>
+        <translation>Soll die gespeicherte Fassung der Rechnung &quot;%s&quot; geladen werden? Ihre Änderungen gehen dabei verloren.</translation>
+    </message>
+    <message>
+        <source>Die Aenderungen an der Rechnung &quot;%s&quot; wurden nicht gespeichert. Sollen sie verworfen werden?</source>
+        <translation>Die Änderungen an der Rechnung &quot;%s&quot; wurden nicht gespeichert. Sollen sie verworfen werden?</translation>
+    </message>
+    <message>
+        <source>Das Installationsverzeichnis ist leer.</source>
+        <translation>Das Installationsverzeichnis ist leer.</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Das Ausfuehrungsdatum kann fruehestens morgen sein.</source>
+        <translation>Das Ausführungsdatum kann frühestens morgen sein.</translation>
+    </message>
+    <message>
+        <source>Das Ausfuehrungsdatum darf hoechstens 15 Tage ueber dem Erstellungsdatum liegen.</source>
+        <translation>Das Ausführungsdatum darf höchstens 15 Tage über dem Erstellungsdatum liegen.</translation>
+    </message>
+    <message>
+        <source>Glaeubiger-ID fehlt.</source>
+        <translation>Gläubiger-ID fehlt.</translation>
+    </message>
+    <message>
+        <source>IBAN-Nummer ist nicht gueltig.</source>
+        <translation>IBAN-Nummer ist nicht gültig.</translation>
+    </message>
+    <message>
+        <source>Das Land &quot;%s&quot; wird nicht unterstuetzt.</source>
+        <translation>Das Land &quot;%s&quot; wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Buchung %d enthaelt keinen Verwendungszweck.</source>
+        <translation>Buchung %d enthält keinen Verwendungszweck.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Buchungssaetze zum Exportieren da.</source>
+        <translation>Es sind keine Buchungssätze zum Exportieren da.</translation>
+    </message>
+    <message>
+        <source>Ueberweisung wird nicht generiert.</source>
+        <translation>Überweisung wird nicht generiert.</translation>
+    </message>
+    <message>
+        <source>Keine Bankverbindung zur Adresse &quot;%s&quot; hinterlegt.</source>
+        <translation>Keine Bankverbindung zur Adresse &quot;%s&quot; hinterlegt.</translation>
+    </message>
+    <message>
+        <source>Der Ueberweisungsbetrag ist &lt;= 0.</source>
+        <translation>Der Überweisungsbetrag ist &lt;= 0.</translation>
+    </message>
+    <message>
+        <source>Entfernen Sie entsprechende Gutschriften aus der Zahlungsliste.</source>
+        <translation>Entfernen Sie entsprechende Gutschriften aus der Zahlungsliste.</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein Rechnungsdatum an!</source>
+        <translation>Geben Sie ein Rechnungsdatum an!</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein groesseres Rechnungsdatum an!</source>
+        <translation>Geben Sie ein größeres Rechnungsdatum an!</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein Faelligkeitsdatum an!</source>
+        <translation>Geben Sie ein Fälligkeitsdatum an!</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein groesseres Faelligkeitsdatum an!</source>
+        <translation>Geben Sie ein größeres Fälligkeitsdatum an!</translation>
+    </message>
+    <message>
+        <source>Offene Betraege nach Faelligkeitswoche</source>
+        <translation>Offene Beträge nach Fälligkeitswoche</translation>
+    </message>
+    <message>
+        <source>Ueberfaellig</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Diese Woche</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>KW %d</source>
+        <translation>KW %d</translation>
+    </message>
+    <message>
+        <source>Der Lieferant hat diese Rechnung-Nr. mehrfach verwendet: Vorsicht vor doppelter Zahlung.</source>
+        <translation>Der Lieferant hat diese Rechnung-Nr. mehrfach verwendet: Vorsicht vor doppelter Zahlung.</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Keine offenen Verbindlichkeiten gefunden.</source>
+        <translation>Keine offenen Verbindlichkeiten gefunden.</translation>
+    </message>
+    <message>
+        <source>Der Lieferant &quot;%s&quot; hat die Rechnung-Nr. &quot;%s&quot; mehrfach verwendet. Soll die Rechnung &quot;%s&quot; trotzdem bezahlt werden?</source>
+        <translation>Der Lieferant &quot;%s&quot; hat die Rechnung-Nr. &quot;%s&quot; mehrfach verwendet. Soll die Rechnung &quot;%s&quot; trotzdem bezahlt werden?</translation>
+    </message>
+    <message>
+        <source>Nichts zum Drucken gefunden.</source>
+        <translation>Nichts zum Drucken gefunden.</translation>
+    </message>
+    <message>
+        <source>Haben Sie schon auf Suchen geklickt?</source>
+        <translation>Haben Sie schon auf Suchen geklickt?</translation>
+    </message>
+    <message>
+        <source>Das Drucken der Listen steht noch nicht zur Verfuegung.</source>
+        <translation>Das Drucken der Listen steht noch nicht zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Sollen Betraege an den selben Lieferanten in einer Ueberweisung zusammengefasst werden?</source>
+        <translation>Sollen Beträge an den selben Lieferanten in einer Überweisung zusammengefasst werden?</translation>
+    </message>
+    <message>
+        <source>Nichts zum Exportieren gefunden.</source>
+        <translation>Nichts zum Exportieren gefunden.</translation>
+    </message>
+    <message>
+        <source>Oder es wurden keine Zahlungswege hinterlegt.</source>
+        <translation>Oder es wurden keine Zahlungswege hinterlegt.</translation>
+    </message>
+    <message>
+        <source>Sollen die Zahlungen jetzt verbucht werden?</source>
+        <translation>Sollen die Zahlungen jetzt verbucht werden?</translation>
+    </message>
+    <message>
+        <source>Such-Assistent</source>
+        <translation>Such-Assistent</translation>
+    </message>
+    <message>
+        <source>Ab folgendem Rechnungsdatum suchen</source>
+        <translation>Ab folgendem Rechnungsdatum suchen</translation>
+    </message>
+    <message>
+        <source>Alle offenen Rechnungen</source>
+        <translation>Alle offenen Rechnungen</translation>
+    </message>
+    <message>
+        <source>Offene Rechnungen bis zum Rechnungsdatum</source>
+        <translation>Offene Rechnungen bis zum Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Offene Rechnungen bis zum Faelligkeitsdatum</source>
+        <translation>Offene Rechnungen bis zum Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Auch offene Rechnungen beachten, deren  Faelligkeitsdatum nach dem Suchdatum liegt, aber vor dem Suchdatum ueber einen Skontotermin verfuegen?</source>
+        <translation>Auch offene Rechnungen beachten, deren  Fälligkeitsdatum nach dem Suchdatum liegt, aber vor dem Suchdatum über einen Skontotermin verfügen?</translation>
+    </message>
+    <message>
+        <source>Nur einen Lieferanten beachten</source>
+        <translation>Nur einen Lieferanten beachten</translation>
+    </message>
+    <message>
+        <source>Bis zu welchem Datum soll auf Skonto geprueft werden?</source>
+        <translation>Bis zu welchem Datum soll auf Skonto geprüft werden?</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten mit Skonto</source>
+        <translation>Offene Verbindlichkeiten mit Skonto</translation>
+    </message>
+    <message>
+        <source>Nach dieser Spalte kann nicht sortiert werden.</source>
+        <translation>Nach dieser Spalte kann nicht sortiert werden.</translation>
+    </message>
+    <message>
+        <source>Zahlung hinzufuegen</source>
+        <translation>Zahlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zahlung mit Skonto hinzufuegen</source>
+        <translation>Zahlung mit Skonto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Alle hinzufuegen</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Vorgesehener Zahlungsumfang</source>
+        <translation>Vorgesehener Zahlungsumfang</translation>
+    </message>
+    <message>
+        <source>Alle entfernen</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>SEPA-Export</source>
+        <translation>SEPA-Export</translation>
+    </message>
+    <message>
+        <source>Verbuchen</source>
+        <translation>Verbuchen</translation>
+    </message>
+    <message>
+        <source>Export in das SEPA-Format</source>
+        <translation>Export in das SEPA-Format</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Verzeichnis oeffnen</source>
+        <translation>Verzeichnis öffnen</translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis fuer Ausgabedateien</source>
+        <translation>Zielverzeichnis für Ausgabedateien</translation>
+    </message>
+    <message>
+        <source>Ausfuehrungsdatum</source>
+        <translation>Ausführungsdatum</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <source>Glaeubiger-ID</source>
+        <translation>Gläubiger-ID</translation>
+    </message>
+    <message>
+        <source>Format der Bankdatei</source>
+        <translation>Format der Bankdatei</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Buchungssaetze bearbeiten</source>
+        <translation>Buchungssätze bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kontoinhaber</source>
+        <translation>Kontoinhaber</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Verwendungszweck</source>
+        <translation>Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; existiert bereits.</source>
+        <translation>Die Datei &quot;%s&quot; existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Ueberschreiben?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Text wird gekuerzt.</source>
+        <translation>Text wird gekürzt.</translation>
+    </message>
+    <message>
+        <source>Maximal 140 Zeichen erlaubt.</source>
+        <translation>Maximal 140 Zeichen erlaubt.</translation>
+    </message>
+    <message>
+        <source>Datei: </source>
+        <translation>Datei: </translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis</source>
+        <translation>Zielverzeichnis</translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht gespeichert werden: %s</source>
+        <translation>Die Datei &quot;%s&quot; konnte nicht gespeichert werden: %s</translation>
+    </message>
+    <message>
+        <source>keine gewoehnliche Datei</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei &quot;%s&quot; kann nicht benutzt werden: %s</source>
+        <translation>Die Sperrdatei &quot;%s&quot; kann nicht benutzt werden: %s</translation>
+    </message>
+    <message>
+        <source>Die Sperre &quot;%s&quot; wird gehalten: %s</source>
+        <translation>Die Sperre &quot;%s&quot; wird gehalten: %s</translation>
+    </message>
+</context>
+</TS>
