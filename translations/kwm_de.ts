@@ -144,10 +144,6 @@
         <translation>Fehler beim Beenden von &quot;%s&quot;.</translation>
     </message>
     <message>
-        <source>Fehlerhafte Datei &quot;%s&quot;</source>
-        <translation>Fehlerhafte Datei &quot;%s&quot;</translation>
-    </message>
-    <message>
         <source>Die Tabelle ist belegt.</source>
         <translation>Die Tabelle ist belegt.</translation>
     </message>
@@ -1086,10 +1082,6 @@ Geändert am %s von %s.</translation>
         <translation>Alle entfernen</translation>
     </message>
     <message>
-        <source>SEPA-Export</source>
-        <translation>SEPA-Export</translation>
-    </message>
-    <message>
         <source>Verbuchen</source>
         <translation>Verbuchen</translation>
     </message>
@@ -1196,6 +1188,86 @@ Geändert am %s von %s.</translation>
     <message>
         <source>Die Sperre &quot;%s&quot; wird gehalten: %s</source>
         <translation>Die Sperre &quot;%s&quot; wird gehalten: %s</translation>
+    </message>
+    <message>
+        <source>Objekt:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Programm:</source>
+        <translation>Programm:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Datei &quot;%s&quot;: der Eintrag &quot;%s&quot; fehlt.</source>
+        <translation>Fehlerhafte Datei &quot;%s&quot;: der Eintrag &quot;%s&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>Die Daten &quot;%s&quot; sind fehlerhaft (Zeile %s, Spalte %s).</source>
+        <translation>Die Daten &quot;%s&quot; sind fehlerhaft (Zeile %s, Spalte %s).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist fehlerhaft (Zeile %s, Spalte %s).</source>
+        <translation>Die Datei &quot;%s&quot; ist fehlerhaft (Zeile %s, Spalte %s).</translation>
+    </message>
+    <message>
+        <source>Die Kostentraegerbuchung der Rechnung &quot;%s&quot; wurde inzwischen geaendert oder geloescht.</source>
+        <translation>Die Kostenträgerbuchung der Rechnung &quot;%s&quot; wurde inzwischen geändert oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Die Kostentraegerbuchung der Rechnung &quot;%s&quot; wurde nicht gespeichert.</source>
+        <translation>Die Kostenträgerbuchung der Rechnung &quot;%s&quot; wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Die MwSt-Betraege der Rechnung &quot;%s&quot; ergeben zusammen %s, der Bruttobetrag ist %s.</source>
+        <translation>Die MwSt-Beträge der Rechnung &quot;%s&quot; ergeben zusammen %s, der Bruttobetrag ist %s.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; ist am %s faellig, vor ihrem Rechnungsdatum %s.</source>
+        <translation>Die Rechnung &quot;%s&quot; ist am %s fällig, vor ihrem Rechnungsdatum %s.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00607 &lt;Mandant&gt; &lt;Benutzer&gt; [-SR &lt;Rechnungs-Nr.&gt;]</source>
+        <translation>Aufruf: KWM00607 &lt;Mandant&gt; &lt;Benutzer&gt; [-SR &lt;Rechnungs-Nr.&gt;]</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist kein gueltiges Datum.</source>
+        <translation>&quot;%s&quot; ist kein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>Auftrags-Nr.</source>
+        <translation>Auftrags-Nr.</translation>
+    </message>
+    <message>
+        <source>Artikelgruppe</source>
+        <translation>Artikelgruppe</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auswerten der Formel.</source>
+        <translation>Fehler beim Auswerten der Formel.</translation>
+    </message>
+    <message>
+        <source>Sie muessen eine Auftragsnummer angeben!</source>
+        <translation>Sie müssen eine Auftragsnummer angeben!</translation>
+    </message>
+    <message>
+        <source>Sie muessen eine Menge angeben.</source>
+        <translation>Sie müssen eine Menge angeben.</translation>
+    </message>
+    <message>
+        <source>Sie muessen einen Einzelpreis angeben.</source>
+        <translation>Sie müssen einen Einzelpreis angeben.</translation>
+    </message>
+    <message>
+        <source>Die Nummernkreise konnten nicht in &quot;%s&quot; gespeichert werden.</source>
+        <translation>Die Nummernkreise konnten nicht in &quot;%s&quot; gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>SEPA-Format</source>
+        <translation>SEPA-Format</translation>
     </message>
 </context>
 </TS>
