@@ -334,8 +334,10 @@ std::unique_ptr<JournalBatch> TERechnungsjournalDB::BeginBatch() {
 int TERechnungsjournalDB::CountSupplierDocNo(const QString& supplier,
                                              const QString& documentNumber) {
     try {
+        // through the document-number index: a supplier has thousands of invoices,
+        // a document number one or two
         auto count = Database->prepare(QStringLiteral(
-            "SELECT COUNT(*) FROM ERGJOURNAL WHERE FREMDBELEGNR = ? AND ADRLIEFERER = ?"));
+            "SELECT COUNT(*) FROM ERGJOURNAL WHERE FREMDBELEGNR = ? AND +ADRLIEFERER = ?"));
         count.bind(1, documentNumber.trimmed()).bind(2, supplier);
         return count.step() ? static_cast<int>(count.columnInt64(0)) : 0;
     } catch (const std::exception& error) {
