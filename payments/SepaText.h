@@ -9,6 +9,10 @@
 namespace kwm {
 
 // The text conversion every value passes before it is written:
+//  0. letters and combining marks beyond Latin-1 that the steps below would drop
+//     (Greek, Cyrillic, CJK, "ł" ...) are first spelled in Latin letters by ICU
+//     ("Αθήνα" -> "Athena"); Latin-1 letters the steps do not know ("ë") are still
+//     dropped, and symbols and emoji too;
 //  1. "&" becomes "+";
 //  2. umlauts and a few accents become their plain letters ("ü" -> "ue", "é" -> "e");
 //  3. "<", ">" and the double quote become "&lt;", "&gt;", "&quot;"; "_" and a
@@ -21,7 +25,7 @@ QString SepaText(QStringView text);
 // conversion (not cut when negative).
 void AppendSepaText(QString& out, QStringView text, qsizetype maxLength = -1);
 
-// An IBAN or BIC: every blank removed, then the text conversion.
+// An IBAN or BIC: the text conversion without any blank, in capitals.
 QString SepaAccountText(QStringView text);
 void AppendSepaAccountText(QString& out, QStringView text);
 
