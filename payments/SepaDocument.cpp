@@ -1,7 +1,5 @@
 #include "payments/SepaDocument.h"
 
-#include "core/Formats.h"
-#include "core/Translate.h"
 #include "payments/SepaText.h"
 #include "payments/SepaWriter.h"
 
@@ -9,17 +7,12 @@ namespace kwm {
 
 namespace {
 
-constexpr int kNameLength = 70;
-constexpr int kPurposeLength = 140;
-
-QString IsoDate(TDateTime day) { return DateFromDayNumber(day).toString(Qt::ISODate); }
-
 // A value written through the text conversion, cut after it to `maxLength`.
 struct Text {
     QStringView value;
     qsizetype maxLength = -1;
 };
-// An IBAN or BIC: blanks removed, then converted.
+// An IBAN, BIC or creditor id: converted without blanks, in capitals.
 struct Account {
     QStringView value;
 };
@@ -49,7 +42,7 @@ private:
     QString text_;
 };
 
-// True when the IBAN or BIC keeps at least one character once written.
+// True when the BIC keeps at least one character once written.
 bool HasAccountText(QStringView value) {
     QString converted;
     AppendSepaAccountText(converted, value);
@@ -65,7 +58,6 @@ public:
           out_(1200 + writer.Count() * 900) {}
 
     QString build(const QDateTime& created) {
-        refuseMissingBics();
         writeDocumentElement();
         writeGroupHeader(created);
         writePaymentInformation();
@@ -80,29 +72,6 @@ public:
     }
 
 private:
-    // A missing BIC in a version that demands one would make the bank refuse the
-    // whole file; say so instead of writing it.
-    void refuseMissingBics() const {
-        if (schema_.AllowsNoBic) {
-            return;
-        }
-        const auto refuse = [this](const QString& name) {
-            throw ESEPAError(
-                FormatText(Tr("Fuer \"%s\" ist keine BIC angegeben. Das Format pain.%s verlangt "
-                              "eine BIC."),
-                           {SepaText(name), schema_.Version})
-                    .toStdString());
-        };
-        if (!HasAccountText(writer_.BIC)) {
-            refuse(writer_.Kontoinhaber);
-        }
-        for (const TSEPA& entry : writer_.Entries()) {
-            if (!HasAccountText(entry.BIC)) {
-                refuse(entry.Name);
-            }
-        }
-    }
-
     void writeDocumentElement() {
         static constexpr QStringView kXsi = u"http://www.w3.org/2001/XMLSchema-instance";
         out_.line(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -128,7 +97,7 @@ private:
                   u".000Z</CreDtTm>");
         writeCountAndSum();
         out_.line(u"    <InitgPty>");
-        out_.line(u"     <Nm>", Text{writer_.Kontoinhaber, kNameLength}, u"</Nm>");
+        out_.line(u"     <Nm>", Text{writer_.Kontoinhaber, kSepaNameLength}, u"</Nm>");
         out_.line(u"    </InitgPty>");
         out_.line(u"   </GrpHdr>");
     }
@@ -164,7 +133,7 @@ private:
     }
 
     void writeOrderingSide() {
-        const QString date = IsoDate(sample().Termin);
+        const QString date = SepaDate(sample().Termin);
         if (!transfer_) {
             out_.line(u"    <ReqdColltnDt>", date, u"</ReqdColltnDt>");
         } else if (schema_.Iso2019) {
@@ -176,7 +145,7 @@ private:
         }
         const QStringView party = transfer_ ? u"Dbtr" : u"Cdtr";
         out_.line(u"     <", party, u">");
-        out_.line(u"      <Nm>", Text{writer_.Kontoinhaber}, u"</Nm>");
+        out_.line(u"      <Nm>", Text{writer_.Kontoinhaber, kSepaNameLength}, u"</Nm>");
         out_.line(u"     </", party, u">");
         out_.line(u"     <", party, u"Acct>");
         out_.line(u"      <Id>");
@@ -191,7 +160,7 @@ private:
         out_.line(u"      <Id>");
         out_.line(u"       <PrvtId>");
         out_.line(u"        <Othr>");
-        out_.line(u"         <Id>", Text{writer_.GlaeubigerID}, u"</Id>");
+        out_.line(u"         <Id>", Account{writer_.GlaeubigerID}, u"</Id>");
         out_.line(u"         <SchmeNm>");
         out_.line(u"          <Prtry>SEPA</Prtry>");
         out_.line(u"         </SchmeNm>");
@@ -226,7 +195,8 @@ private:
     void writePaymentId(const TSEPA& entry) {
         // A reference that is blank, or nothing but characters the conversion drops,
         // would leave the end-to-end id empty.
-        QString reference = SepaText(entry.Referenz);
+        QString reference;
+        AppendSepaText(reference, entry.Referenz, kSepaIdLength);
         if (reference.trimmed().isEmpty()) {
             reference = QStringLiteral("NOTPROVIDED");
         }
@@ -237,7 +207,7 @@ private:
 
     void writeCounterparty(const TSEPA& entry, QStringView party) {
         out_.line(u"      <", party, u">");
-        out_.line(u"       <Nm>", Text{entry.Name, kNameLength}, u"</Nm>");
+        out_.line(u"       <Nm>", Text{entry.Name, kSepaNameLength}, u"</Nm>");
         out_.line(u"      </", party, u">");
         out_.line(u"      <", party, u"Acct>");
         out_.line(u"       <Id>");
@@ -245,7 +215,7 @@ private:
         out_.line(u"       </Id>");
         out_.line(u"      </", party, u"Acct>");
         out_.line(u"      <RmtInf>");
-        out_.line(u"       <Ustrd>", Text{entry.Verwendungszweck, kPurposeLength}, u"</Ustrd>");
+        out_.line(u"       <Ustrd>", Text{entry.Verwendungszweck, kSepaPurposeLength}, u"</Ustrd>");
         out_.line(u"      </RmtInf>");
     }
 
@@ -266,8 +236,9 @@ private:
         out_.line(u"      <InstdAmt Ccy=\"EUR\">", Amount{entry.Betrag}, u"</InstdAmt>");
         out_.line(u"      <DrctDbtTx>");
         out_.line(u"       <MndtRltdInf>");
-        out_.line(u"        <MndtId>", Text{entry.Mandat}, u"</MndtId>");
-        out_.line(u"        <DtOfSgntr>", IsoDate(entry.MandatDatum), u"</DtOfSgntr>");
+        out_.line(u"        <MndtId>", SepaMandateId(entry.Mandat, schema_.BlankFreeMandateId),
+                  u"</MndtId>");
+        out_.line(u"        <DtOfSgntr>", SepaDate(entry.MandatDatum), u"</DtOfSgntr>");
         out_.line(u"        <AmdmntInd>", Text{entry.AmdmntInd}, u"</AmdmntInd>");
         out_.line(u"       </MndtRltdInf>");
         out_.line(u"      </DrctDbtTx>");

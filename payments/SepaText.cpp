@@ -186,6 +186,21 @@ QString SepaText(QStringView text) {
     return result;
 }
 
+bool IsBlankSepaText(QStringView text) {
+    for (const QChar& c : text) {
+        if (IsOtherScriptAt(text, &c)) return SepaText(text).trimmed().isEmpty();
+        const QStringView converted = Converted(c);
+        if (!converted.isEmpty() && !IsBlank(converted)) return false;
+    }
+    return true;
+}
+
+QString SepaMandateId(QStringView id, bool blankFree) {
+    QString result;
+    AppendConverted(result, id, kSepaIdLength, blankFree);
+    return result;
+}
+
 void AppendSepaAccountText(QString& out, QStringView text) {
     const qsizetype start = out.size();
     AppendConverted(out, text, -1, true);
@@ -198,6 +213,15 @@ QString SepaAccountText(QStringView text) {
     QString result;
     AppendSepaAccountText(result, text);
     return result;
+}
+
+bool IsSepaDate(TDateTime day) {
+    const QDate date = DateFromDayNumber(day);
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
+QString SepaDate(TDateTime day) {
+    return IsSepaDate(day) ? DateFromDayNumber(day).toString(Qt::ISODate) : QString();
 }
 
 void AppendSepaAmount(QString& out, Currency amount) {

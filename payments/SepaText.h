@@ -4,6 +4,8 @@
 #include <QStringView>
 
 #include "core/Currency.h"
+#include "core/Formats.h"
+#include "payments/SepaSchema.h"
 
 // How values are written into SEPA payment files.
 namespace kwm {
@@ -25,7 +27,14 @@ QString SepaText(QStringView text);
 // conversion (not cut when negative).
 void AppendSepaText(QString& out, QStringView text, qsizetype maxLength = -1);
 
-// An IBAN or BIC: the text conversion without any blank, in capitals.
+// True when nothing but blanks is left of `text` after the conversion.
+bool IsBlankSepaText(QStringView text);
+
+// A mandate id as written: the text conversion cut to 35 characters, with
+// `blankFree` without any blank, also none that "_" or a carriage return becomes.
+QString SepaMandateId(QStringView id, bool blankFree);
+
+// An IBAN, BIC or creditor id: the text conversion without any blank, in capitals.
 QString SepaAccountText(QStringView text);
 void AppendSepaAccountText(QString& out, QStringView text);
 
@@ -33,5 +42,10 @@ void AppendSepaAccountText(QString& out, QStringView text);
 // 1234.5 -> "1234.50", 10.005 -> "10.01".
 QString SepaAmount(Currency amount);
 void AppendSepaAmount(QString& out, Currency amount);
+
+// True for a day the schemas take: one of the years 1 to 9999; false for none (0).
+bool IsSepaDate(TDateTime day);
+// A day as written: "2024-05-06"; empty unless IsSepaDate.
+QString SepaDate(TDateTime day);
 
 }  // namespace kwm

@@ -28,20 +28,26 @@ inline TSEPA SepaEntry(const QString& name, const QString& iban, const QString& 
     entry.lArt = QStringLiteral("RCUR");
     entry.Mandat = QStringLiteral("M-") + QString::number(amount.raw());
     entry.MandatDatum = Day(2023, 11, 20);
+    entry.Verwendungszweck = QStringLiteral("Rechnung");
     return entry;
+}
+
+// The German ordering account of the test runs, with batch booking wanted.
+inline void FillSepaHeader(TAFS_SEPA& writer, bool withBic = true) {
+    writer.MessageID = QStringLiteral("1000");
+    writer.Kontoinhaber = QStringLiteral("Holzbau Mustermann & Co. KG");
+    writer.IBAN = QStringLiteral("DE89 3704 0044 0532 0130 00");
+    writer.BIC = withBic ? QStringLiteral("COBADEFFXXX") : QString();
+    writer.GlaeubigerID = QStringLiteral("DE98ZZZ09999999999");
+    writer.Datum = Day(2024, 5, 6);
+    writer.Kontoauszug_Sammler = true;
 }
 
 // A writer with a German ordering account and three lines: a supplier whose name
 // needs the text conversion and that has no reference, a foreign one, and an
 // Austrian one added last with a later date.
 inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
-    writer.MessageID = QStringLiteral("1000");
-    writer.Kontoinhaber = QStringLiteral("Holzbau Mustermann & Co. KG");
-    writer.IBAN = QStringLiteral("DE89 3704 0044 0532 0130 00");
-    writer.BIC = withBics ? QStringLiteral("COBADEFFXXX") : QString();
-    writer.GlaeubigerID = QStringLiteral("DE98ZZZ09999999999");
-    writer.Datum = Day(2024, 5, 6);
-    writer.Kontoauszug_Sammler = true;
+    FillSepaHeader(writer, withBics);
     writer.Clear();
 
     TSEPA a = SepaEntry(QStringLiteral("Müller & Söhne <GmbH>"),

@@ -41,6 +41,22 @@ TEST(SepaText, writesAccountsInCapitalsWithoutBlanks) {
     EXPECT_TRUE(SepaAccountText(u"   ").isEmpty());
 }
 
+TEST(SepaText, writesMandateIdsCutTo35AndBlankFreeWhereTheVersionAsks) {
+    const struct {
+        const char16_t* input;
+        bool blankFree;
+        const char* expected;
+    } cases[] = {
+        {u"M_1 2\r3", true, "M123"},
+        {u"M_1 2\r3", false, "M 1 2 3"},
+        {u" _ ", true, ""},
+        {u"Mandat Müller 2024 0000000000000000001", true, "MandatMueller2024000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SepaMandateId(c.input, c.blankFree).toStdString(), c.expected);
+    }
+}
+
 TEST(SepaAmount, writesTwoDecimalsWithAPointAndTiesUpwards) {
     const struct {
         std::int64_t raw;
