@@ -1,5 +1,6 @@
 #include "payments/SepaDocument.h"
 
+#include "payments/SepaBlocks.h"
 #include "payments/SepaText.h"
 #include "payments/SepaWriter.h"
 
@@ -60,18 +61,25 @@ public:
     QString build(const QDateTime& created) {
         writeDocumentElement();
         writeGroupHeader(created);
-        writePaymentInformation();
-        const auto& entries = writer_.Entries();
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            transfer_ ? writeTransfer(*entry) : writeDebit(*entry);
+        const std::vector<TSepaBlock> blocks = SepaBlocks(writer_.Entries(), transfer_);
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            writePaymentInformation(blocks[i], paymentInformationId(i, blocks.size()));
         }
-        out_.line(u"    </PmtInf>");
         out_.line(transfer_ ? u"  </CstmrCdtTrfInitn>" : u"  </CstmrDrctDbtInitn>");
         out_.line(u"</Document>");
         return out_.take();
     }
 
 private:
+    // The message id, and with several blocks a number after it: "1000-2".
+    QString paymentInformationId(std::size_t index, std::size_t count) const {
+        if (count == 1) return SepaText(writer_.MessageID);
+        const QString suffix = u'-' + QString::number(index + 1);
+        QString id;
+        AppendSepaText(id, writer_.MessageID, kSepaIdLength - suffix.size());
+        return id + suffix;
+    }
+
     void writeDocumentElement() {
         static constexpr QStringView kXsi = u"http://www.w3.org/2001/XMLSchema-instance";
         out_.line(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -95,25 +103,25 @@ private:
         out_.line(u"    <MsgId>", Text{writer_.MessageID}, u"</MsgId>");
         out_.line(u"    <CreDtTm>", created.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")),
                   u".000Z</CreDtTm>");
-        writeCountAndSum();
+        writeCountAndSum(writer_.Count(), writer_.ControlSum());
         out_.line(u"    <InitgPty>");
         out_.line(u"     <Nm>", Text{writer_.Kontoinhaber, kSepaNameLength}, u"</Nm>");
         out_.line(u"    </InitgPty>");
         out_.line(u"   </GrpHdr>");
     }
 
-    void writeCountAndSum() {
-        out_.line(u"    <NbOfTxs>", QString::number(writer_.Count()), u"</NbOfTxs>");
-        out_.line(u"    <CtrlSum>", Amount{writer_.ControlSum()}, u"</CtrlSum>");
+    void writeCountAndSum(std::size_t count, Currency sum) {
+        out_.line(u"    <NbOfTxs>", QString::number(count), u"</NbOfTxs>");
+        out_.line(u"    <CtrlSum>", Amount{sum}, u"</CtrlSum>");
     }
 
-    void writePaymentInformation() {
-        const bool batch = writer_.Count() > 1 && writer_.Kontoauszug_Sammler;
+    void writePaymentInformation(const TSepaBlock& block, const QString& id) {
+        const bool batch = block.Entries.size() > 1 && writer_.Kontoauszug_Sammler;
         out_.line(u"   <PmtInf>");
-        out_.line(u"    <PmtInfId>", Text{writer_.MessageID}, u"</PmtInfId>");
+        out_.line(u"    <PmtInfId>", id, u"</PmtInfId>");
         out_.line(transfer_ ? u"    <PmtMtd>TRF</PmtMtd>" : u"    <PmtMtd>DD</PmtMtd>");
         out_.line(batch ? u"    <BtchBookg>true</BtchBookg>" : u"    <BtchBookg>false</BtchBookg>");
-        writeCountAndSum();
+        writeCountAndSum(block.Entries.size(), block.ControlSum);
         out_.line(u"    <PmtTpInf>");
         out_.line(u"     <SvcLvl>");
         out_.line(u"      <Cd>SEPA</Cd>");
@@ -122,18 +130,21 @@ private:
             out_.line(u"     <LclInstrm>");
             out_.line(u"      <Cd>", schema_.LocalInstrument, u"</Cd>");
             out_.line(u"     </LclInstrm>");
-            out_.line(u"     <SeqTp>", Text{sample().lArt}, u"</SeqTp>");
+            out_.line(u"     <SeqTp>", block.SequenceType, u"</SeqTp>");
         }
         out_.line(u"    </PmtTpInf>");
-        writeOrderingSide();
+        writeOrderingSide(SepaDate(block.Date));
         out_.line(u"     <ChrgBr>SLEV</ChrgBr>");
         if (!transfer_) {
             writeCreditorSchemeId();
         }
+        for (const TSEPA* entry : block.Entries) {
+            transfer_ ? writeTransfer(*entry) : writeDebit(*entry);
+        }
+        out_.line(u"    </PmtInf>");
     }
 
-    void writeOrderingSide() {
-        const QString date = SepaDate(sample().Termin);
+    void writeOrderingSide(const QString& date) {
         if (!transfer_) {
             out_.line(u"    <ReqdColltnDt>", date, u"</ReqdColltnDt>");
         } else if (schema_.Iso2019) {
@@ -246,9 +257,6 @@ private:
         writeCounterparty(entry, u"Dbtr");
         out_.line(u"     </DrctDbtTxInf>");
     }
-
-    // The header takes its dates and sequence type from the last entry added.
-    const TSEPA& sample() const { return writer_.Entries().back(); }
 
     const TAFS_SEPA& writer_;
     const TSepaSchema& schema_;

@@ -39,14 +39,14 @@ public:
 
 // Writes one ordering account and its transactions as an ISO 20022 "pain"
 // document: a credit transfer initiation or a direct debit initiation with one
-// payment-information block holding every transaction.
+// payment-information block per execution date and, for debits, sequence type.
 class TAFS_SEPA {
 public:
     using Clock = std::function<QDateTime()>;
     // `clock` gives the local creation time written into the group header.
     explicit TAFS_SEPA(Clock clock = &QDateTime::currentDateTime);
 
-    QString MessageID;     // also the payment-information id
+    QString MessageID;     // also the payment-information id, numbered with several blocks
     QString GlaeubigerID;  // creditor scheme id (debits)
     QString Kontoinhaber;  // ordering party: debtor of a transfer, creditor of a debit
     QString IBAN;

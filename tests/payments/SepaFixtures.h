@@ -43,9 +43,10 @@ inline void FillSepaHeader(TAFS_SEPA& writer, bool withBic = true) {
     writer.Kontoauszug_Sammler = true;
 }
 
-// A writer with a German ordering account and three lines: a supplier whose name
+// A writer with a German ordering account and three recurring lines due on one
+// day, so that they share one payment-information block: a supplier whose name
 // needs the text conversion and that has no reference, a foreign one, and an
-// Austrian one added last with a later date.
+// Austrian one.
 inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
     FillSepaHeader(writer, withBics);
     writer.Clear();
@@ -55,7 +56,7 @@ inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
                         withBics ? QStringLiteral("INGD DEFF XXX") : QStringLiteral(" "),
                         Currency::fromRaw(100050));
     a.Verwendungszweck = QStringLiteral("Kndnr 4711 Rg  RE_2024_001");
-    a.lArt = QStringLiteral("FRST");
+    a.Termin = Day(2024, 5, 7);
     writer.Add(a);
 
     TSEPA b =
@@ -63,6 +64,7 @@ inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
                   withBics ? QStringLiteral("NWBKGB2L") : QString(), Currency::fromRaw(12345000));
     b.Referenz = QStringLiteral("RG-2024/17");
     b.Verwendungszweck = QStringLiteral("Rg 17, Lieferung 3.5.");
+    b.Termin = Day(2024, 5, 7);
     writer.Add(b);
 
     TSEPA c = SepaEntry(QStringLiteral("Österreichische Werkzeug AG"),
