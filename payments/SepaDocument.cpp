@@ -1,7 +1,6 @@
 #include "payments/SepaDocument.h"
 
-#include "core/Formats.h"
-#include "core/Translate.h"
+#include "payments/SepaBlocks.h"
 #include "payments/SepaText.h"
 #include "payments/SepaWriter.h"
 
@@ -9,17 +8,12 @@ namespace kwm {
 
 namespace {
 
-constexpr int kNameLength = 70;
-constexpr int kPurposeLength = 140;
-
-QString IsoDate(TDateTime day) { return DateFromDayNumber(day).toString(Qt::ISODate); }
-
 // A value written through the text conversion, cut after it to `maxLength`.
 struct Text {
     QStringView value;
     qsizetype maxLength = -1;
 };
-// An IBAN or BIC: blanks removed, then converted.
+// An IBAN, BIC or creditor id: converted without blanks, in capitals.
 struct Account {
     QStringView value;
 };
@@ -49,7 +43,7 @@ private:
     QString text_;
 };
 
-// True when the IBAN or BIC keeps at least one character once written.
+// True when the BIC keeps at least one character once written.
 bool HasAccountText(QStringView value) {
     QString converted;
     AppendSepaAccountText(converted, value);
@@ -65,42 +59,25 @@ public:
           out_(1200 + writer.Count() * 900) {}
 
     QString build(const QDateTime& created) {
-        refuseMissingBics();
         writeDocumentElement();
         writeGroupHeader(created);
-        writePaymentInformation();
-        const auto& entries = writer_.Entries();
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            transfer_ ? writeTransfer(*entry) : writeDebit(*entry);
+        const std::vector<TSepaBlock> blocks = SepaBlocks(writer_.Entries(), transfer_);
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            writePaymentInformation(blocks[i], paymentInformationId(i, blocks.size()));
         }
-        out_.line(u"    </PmtInf>");
         out_.line(transfer_ ? u"  </CstmrCdtTrfInitn>" : u"  </CstmrDrctDbtInitn>");
         out_.line(u"</Document>");
         return out_.take();
     }
 
 private:
-    // A missing BIC in a version that demands one would make the bank refuse the
-    // whole file; say so instead of writing it.
-    void refuseMissingBics() const {
-        if (schema_.AllowsNoBic) {
-            return;
-        }
-        const auto refuse = [this](const QString& name) {
-            throw ESEPAError(
-                FormatText(Tr("Fuer \"%s\" ist keine BIC angegeben. Das Format pain.%s verlangt "
-                              "eine BIC."),
-                           {SepaText(name), schema_.Version})
-                    .toStdString());
-        };
-        if (!HasAccountText(writer_.BIC)) {
-            refuse(writer_.Kontoinhaber);
-        }
-        for (const TSEPA& entry : writer_.Entries()) {
-            if (!HasAccountText(entry.BIC)) {
-                refuse(entry.Name);
-            }
-        }
+    // The message id, and with several blocks a number after it: "1000-2".
+    QString paymentInformationId(std::size_t index, std::size_t count) const {
+        if (count == 1) return SepaText(writer_.MessageID);
+        const QString suffix = u'-' + QString::number(index + 1);
+        QString id;
+        AppendSepaText(id, writer_.MessageID, kSepaIdLength - suffix.size());
+        return id + suffix;
     }
 
     void writeDocumentElement() {
@@ -126,25 +103,25 @@ private:
         out_.line(u"    <MsgId>", Text{writer_.MessageID}, u"</MsgId>");
         out_.line(u"    <CreDtTm>", created.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")),
                   u".000Z</CreDtTm>");
-        writeCountAndSum();
+        writeCountAndSum(writer_.Count(), writer_.ControlSum());
         out_.line(u"    <InitgPty>");
-        out_.line(u"     <Nm>", Text{writer_.Kontoinhaber, kNameLength}, u"</Nm>");
+        out_.line(u"     <Nm>", Text{writer_.Kontoinhaber, kSepaNameLength}, u"</Nm>");
         out_.line(u"    </InitgPty>");
         out_.line(u"   </GrpHdr>");
     }
 
-    void writeCountAndSum() {
-        out_.line(u"    <NbOfTxs>", QString::number(writer_.Count()), u"</NbOfTxs>");
-        out_.line(u"    <CtrlSum>", Amount{writer_.ControlSum()}, u"</CtrlSum>");
+    void writeCountAndSum(std::size_t count, Currency sum) {
+        out_.line(u"    <NbOfTxs>", QString::number(count), u"</NbOfTxs>");
+        out_.line(u"    <CtrlSum>", Amount{sum}, u"</CtrlSum>");
     }
 
-    void writePaymentInformation() {
-        const bool batch = writer_.Count() > 1 && writer_.Kontoauszug_Sammler;
+    void writePaymentInformation(const TSepaBlock& block, const QString& id) {
+        const bool batch = block.Entries.size() > 1 && writer_.Kontoauszug_Sammler;
         out_.line(u"   <PmtInf>");
-        out_.line(u"    <PmtInfId>", Text{writer_.MessageID}, u"</PmtInfId>");
+        out_.line(u"    <PmtInfId>", id, u"</PmtInfId>");
         out_.line(transfer_ ? u"    <PmtMtd>TRF</PmtMtd>" : u"    <PmtMtd>DD</PmtMtd>");
         out_.line(batch ? u"    <BtchBookg>true</BtchBookg>" : u"    <BtchBookg>false</BtchBookg>");
-        writeCountAndSum();
+        writeCountAndSum(block.Entries.size(), block.ControlSum);
         out_.line(u"    <PmtTpInf>");
         out_.line(u"     <SvcLvl>");
         out_.line(u"      <Cd>SEPA</Cd>");
@@ -153,18 +130,21 @@ private:
             out_.line(u"     <LclInstrm>");
             out_.line(u"      <Cd>", schema_.LocalInstrument, u"</Cd>");
             out_.line(u"     </LclInstrm>");
-            out_.line(u"     <SeqTp>", Text{sample().lArt}, u"</SeqTp>");
+            out_.line(u"     <SeqTp>", block.SequenceType, u"</SeqTp>");
         }
         out_.line(u"    </PmtTpInf>");
-        writeOrderingSide();
+        writeOrderingSide(SepaDate(block.Date));
         out_.line(u"     <ChrgBr>SLEV</ChrgBr>");
         if (!transfer_) {
             writeCreditorSchemeId();
         }
+        for (const TSEPA* entry : block.Entries) {
+            transfer_ ? writeTransfer(*entry) : writeDebit(*entry);
+        }
+        out_.line(u"    </PmtInf>");
     }
 
-    void writeOrderingSide() {
-        const QString date = IsoDate(sample().Termin);
+    void writeOrderingSide(const QString& date) {
         if (!transfer_) {
             out_.line(u"    <ReqdColltnDt>", date, u"</ReqdColltnDt>");
         } else if (schema_.Iso2019) {
@@ -176,7 +156,7 @@ private:
         }
         const QStringView party = transfer_ ? u"Dbtr" : u"Cdtr";
         out_.line(u"     <", party, u">");
-        out_.line(u"      <Nm>", Text{writer_.Kontoinhaber}, u"</Nm>");
+        out_.line(u"      <Nm>", Text{writer_.Kontoinhaber, kSepaNameLength}, u"</Nm>");
         out_.line(u"     </", party, u">");
         out_.line(u"     <", party, u"Acct>");
         out_.line(u"      <Id>");
@@ -191,7 +171,7 @@ private:
         out_.line(u"      <Id>");
         out_.line(u"       <PrvtId>");
         out_.line(u"        <Othr>");
-        out_.line(u"         <Id>", Text{writer_.GlaeubigerID}, u"</Id>");
+        out_.line(u"         <Id>", Account{writer_.GlaeubigerID}, u"</Id>");
         out_.line(u"         <SchmeNm>");
         out_.line(u"          <Prtry>SEPA</Prtry>");
         out_.line(u"         </SchmeNm>");
@@ -226,7 +206,8 @@ private:
     void writePaymentId(const TSEPA& entry) {
         // A reference that is blank, or nothing but characters the conversion drops,
         // would leave the end-to-end id empty.
-        QString reference = SepaText(entry.Referenz);
+        QString reference;
+        AppendSepaText(reference, entry.Referenz, kSepaIdLength);
         if (reference.trimmed().isEmpty()) {
             reference = QStringLiteral("NOTPROVIDED");
         }
@@ -237,7 +218,7 @@ private:
 
     void writeCounterparty(const TSEPA& entry, QStringView party) {
         out_.line(u"      <", party, u">");
-        out_.line(u"       <Nm>", Text{entry.Name, kNameLength}, u"</Nm>");
+        out_.line(u"       <Nm>", Text{entry.Name, kSepaNameLength}, u"</Nm>");
         out_.line(u"      </", party, u">");
         out_.line(u"      <", party, u"Acct>");
         out_.line(u"       <Id>");
@@ -245,7 +226,7 @@ private:
         out_.line(u"       </Id>");
         out_.line(u"      </", party, u"Acct>");
         out_.line(u"      <RmtInf>");
-        out_.line(u"       <Ustrd>", Text{entry.Verwendungszweck, kPurposeLength}, u"</Ustrd>");
+        out_.line(u"       <Ustrd>", Text{entry.Verwendungszweck, kSepaPurposeLength}, u"</Ustrd>");
         out_.line(u"      </RmtInf>");
     }
 
@@ -266,8 +247,9 @@ private:
         out_.line(u"      <InstdAmt Ccy=\"EUR\">", Amount{entry.Betrag}, u"</InstdAmt>");
         out_.line(u"      <DrctDbtTx>");
         out_.line(u"       <MndtRltdInf>");
-        out_.line(u"        <MndtId>", Text{entry.Mandat}, u"</MndtId>");
-        out_.line(u"        <DtOfSgntr>", IsoDate(entry.MandatDatum), u"</DtOfSgntr>");
+        out_.line(u"        <MndtId>", SepaMandateId(entry.Mandat, schema_.BlankFreeMandateId),
+                  u"</MndtId>");
+        out_.line(u"        <DtOfSgntr>", SepaDate(entry.MandatDatum), u"</DtOfSgntr>");
         out_.line(u"        <AmdmntInd>", Text{entry.AmdmntInd}, u"</AmdmntInd>");
         out_.line(u"       </MndtRltdInf>");
         out_.line(u"      </DrctDbtTx>");
@@ -275,9 +257,6 @@ private:
         writeCounterparty(entry, u"Dbtr");
         out_.line(u"     </DrctDbtTxInf>");
     }
-
-    // The header takes its dates and sequence type from the last entry added.
-    const TSEPA& sample() const { return writer_.Entries().back(); }
 
     const TAFS_SEPA& writer_;
     const TSepaSchema& schema_;

@@ -9,9 +9,9 @@ namespace kwm {
 
 class TAFS_SEPA;
 
-// The document text of the writer's header and entries in `schema`; the caller
-// has checked that there are entries. Throws ESEPAError for an empty BIC the
-// schema cannot express.
+// The document text of the writer's header and entries in `schema`: one
+// payment-information block per execution date and sequence type. The caller has
+// checked that there are entries and that RefuseUnwritableRun accepts them.
 QString WriteSepaDocument(const TAFS_SEPA& writer, const TSepaSchema& schema, int kind,
                           const QDateTime& created);
 

@@ -39,6 +39,12 @@ bool AllowsNoBic(const QString& version) {
            version != QLatin1String("001:001:02");
 }
 
+// The DK debit versions of 2010 and 2013 take A-Z, a-z, 0-9 and + ? / - : ( ) . , '
+// in a mandate id, but no blank.
+bool BlankFreeMandateId(const QString& version) {
+    return version == QLatin1String("008.002.02") || version == QLatin1String("008.003.02");
+}
+
 }  // namespace
 
 std::optional<TSepaSchema> SepaSchemaFor(int kind, bool newerVersion, const QString& defaultLand,
@@ -53,6 +59,7 @@ std::optional<TSepaSchema> SepaSchemaFor(int kind, bool newerVersion, const QStr
     schema.Austrian = austrian && !iso2019 && kind == skCreditTransfer;
     schema.Iso2019 = iso2019;
     schema.AllowsNoBic = AllowsNoBic(schema.Version);
+    schema.BlankFreeMandateId = BlankFreeMandateId(schema.Version);
     schema.LocalInstrument = LocalInstrumentFor(kind, iso2019);
     return schema;
 }

@@ -13,13 +13,20 @@ enum TSepaKind : int {
     skDirectDebitCOR1 = 12,
 };
 
+// The most characters every schema takes in a name, a purpose and an id (message,
+// payment information, end to end, mandate).
+constexpr qsizetype kSepaNameLength = 70;
+constexpr qsizetype kSepaPurposeLength = 140;
+constexpr qsizetype kSepaIdLength = 35;
+
 // The schema version a document is written in and what follows from it.
 struct TSepaSchema {
     QString Version;           // "001.002.03", "008.003.02", the Austrian "001:001:02" ...
     bool Austrian = false;     // the old Austrian transfer namespace
     bool Iso2019 = false;      // pain.001.001.09 / pain.008.001.08: BICFI, ReqdExctnDt/Dt
     bool AllowsNoBic = false;  // a missing BIC has a valid form (Othr NOTPROVIDED or no agent)
-    QString LocalInstrument;   // debits only: "CORE", "B2B" or "COR1"
+    bool BlankFreeMandateId = false;  // the mandate id may hold no blank (DK 2010 and 2013)
+    QString LocalInstrument;          // debits only: "CORE", "B2B" or "COR1"
 };
 
 // The version for a kind: the newer-version flag selects the DK versions of 2013,

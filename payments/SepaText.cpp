@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "payments/SepaLatin.h"
+
 namespace kwm {
 
 namespace {
@@ -54,7 +56,7 @@ std::array<std::int8_t, 256> BuildLatin1Table() {
     return table;
 }
 
-// What one character becomes after all four steps (possibly nothing).
+// What one character becomes after steps 1 to 4 (possibly nothing).
 QStringView Converted(const QChar& c) {
     static const std::array<std::int8_t, 256> latin1 = BuildLatin1Table();
     if (c.unicode() >= latin1.size()) {
@@ -69,25 +71,107 @@ QStringView Converted(const QChar& c) {
     return kReplacements[static_cast<std::size_t>(action)].second;
 }
 
-// One pass over the text does all four steps: no replacement produces a character
-// that a later step would change again, apart from the "&" and ";" of the entities,
-// which the filter drops.
-void AppendConverted(QString& out, QStringView text, qsizetype maxLength, bool skipBlanks) {
+bool IsReplaced(char32_t c) {
+    return std::any_of(kReplacements.begin(), kReplacements.end(),
+                       [c](const auto& replacement) { return replacement.first == c; });
+}
+
+// A letter or combining mark beyond Latin-1 that steps 1 to 4 would drop.
+bool IsOtherScript(char32_t c) {
+    if (c < 256 || IsReplaced(c)) return false;
+    switch (QChar::category(c)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return true;
+        default:
+            return QChar::isLetter(c);
+    }
+}
+
+// The code point at `i` and the number of UTF-16 units it takes.
+std::pair<char32_t, qsizetype> CodePointAt(QStringView text, qsizetype i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    }
+    return {text[i].unicode(), 1};
+}
+
+// The length of the run of other-script characters starting at `from`.
+qsizetype OtherScriptRun(QStringView text, qsizetype from) {
+    qsizetype end = from;
+    while (end < text.size()) {
+        const auto [c, width] = CodePointAt(text, end);
+        if (!IsOtherScript(c)) break;
+        end += width;
+    }
+    return end - from;
+}
+
+bool IsOtherScriptAt(QStringView text, const QChar* at) {
+    return at->unicode() >= 256 && IsOtherScript(CodePointAt(text, at - text.begin()).first);
+}
+
+bool IsBlank(QStringView converted) { return converted.size() == 1 && converted[0] == u' '; }
+
+// `text` with each run of other-script characters spelled in Latin letters, so that
+// steps 1 to 4 keep a readable form of them; every other character unchanged.
+QString WithOtherScriptsInLatin(QStringView text) {
+    QString result;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype run = OtherScriptRun(text, i);
+        if (run > 0) {
+            result += SpelledInLatin(text.sliced(i, run));
+            i += run;
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+// How a text is filtered: where it is cut, whether blanks are left out (those of the
+// text and those a replacement gives), whether to stop at another script.
+struct Filter {
+    qsizetype maxLength = -1;
+    bool dropBlanks = false;
+    bool stopAtOtherScript = false;
+};
+
+// One pass over the text does steps 1 to 4: no replacement produces a character that
+// a later step would change again, apart from the "&" and ";" of the entities, which
+// the filter drops. False when it stopped at a character of another script.
+bool AppendFiltered(QString& out, QStringView text, Filter filter) {
     constexpr qsizetype kLongestReplacement = 4;
     const qsizetype bound = text.size() * kLongestReplacement;
-    const qsizetype limit = maxLength < 0 ? bound : std::min(maxLength, bound);
+    const qsizetype limit = filter.maxLength < 0 ? bound : std::min(filter.maxLength, bound);
     const qsizetype start = out.size();
     out.resize(start + limit);  // written in place, then cut to what was written
     QChar* const begin = out.data() + start;
     QChar* end = begin;
+    bool complete = true;
     for (const QChar& c : text) {
-        if (skipBlanks && c == u' ') continue;
+        if (filter.stopAtOtherScript && IsOtherScriptAt(text, &c)) {
+            complete = false;
+            break;
+        }
         const QStringView converted = Converted(c);
+        if (filter.dropBlanks && IsBlank(converted)) continue;
         const qsizetype count = std::min(converted.size(), limit - (end - begin));
         end = std::copy_n(converted.data(), count, end);
         if (end - begin == limit) break;
     }
     out.resize(start + (end - begin));
+    return complete;
+}
+
+// Steps 0 to 4: a text with another script is filtered again once spelled in Latin.
+void AppendConverted(QString& out, QStringView text, qsizetype maxLength, bool dropBlanks) {
+    const qsizetype start = out.size();
+    if (!AppendFiltered(out, text, {maxLength, dropBlanks, true})) {
+        out.truncate(start);
+        AppendFiltered(out, WithOtherScriptsInLatin(text), {maxLength, dropBlanks, false});
+    }
 }
 
 }  // namespace
@@ -102,12 +186,42 @@ QString SepaText(QStringView text) {
     return result;
 }
 
-void AppendSepaAccountText(QString& out, QStringView text) { AppendConverted(out, text, -1, true); }
+bool IsBlankSepaText(QStringView text) {
+    for (const QChar& c : text) {
+        if (IsOtherScriptAt(text, &c)) return SepaText(text).trimmed().isEmpty();
+        const QStringView converted = Converted(c);
+        if (!converted.isEmpty() && !IsBlank(converted)) return false;
+    }
+    return true;
+}
+
+QString SepaMandateId(QStringView id, bool blankFree) {
+    QString result;
+    AppendConverted(result, id, kSepaIdLength, blankFree);
+    return result;
+}
+
+void AppendSepaAccountText(QString& out, QStringView text) {
+    const qsizetype start = out.size();
+    AppendConverted(out, text, -1, true);
+    for (QChar* c = out.data() + start; c != out.data() + out.size(); ++c) {
+        if (*c >= u'a' && *c <= u'z') *c = QChar(c->unicode() - u'a' + u'A');
+    }
+}
 
 QString SepaAccountText(QStringView text) {
     QString result;
     AppendSepaAccountText(result, text);
     return result;
+}
+
+bool IsSepaDate(TDateTime day) {
+    const QDate date = DateFromDayNumber(day);
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
+QString SepaDate(TDateTime day) {
+    return IsSepaDate(day) ? DateFromDayNumber(day).toString(Qt::ISODate) : QString();
 }
 
 void AppendSepaAmount(QString& out, Currency amount) {

@@ -2,8 +2,8 @@
 
 #include "journal/CurrencyRounding.h"
 #include "payments/Iban.h"
+#include "payments/SepaChecks.h"
 #include "payments/SepaDocument.h"
-#include "payments/SepaText.h"
 
 namespace kwm {
 
@@ -30,6 +30,7 @@ std::optional<QString> TAFS_SEPA::CreateDocument(int kind, bool newerVersion) co
     if (entries_.empty()) {
         return QString();
     }
+    RefuseUnwritableRun(*this, *schema, kind == skCreditTransfer);
     return WriteSepaDocument(*this, *schema, kind, clock_());
 }
 

@@ -30,7 +30,8 @@ struct TSEPA {
     TDateTime Termin = 0;       // execution or collection date
 };
 
-// Raised instead of writing a document that its schema would make the bank refuse.
+// Raised instead of writing a document that its schema would make the bank refuse;
+// the German message names the entry or the ordering party and the field.
 class ESEPAError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -38,14 +39,14 @@ public:
 
 // Writes one ordering account and its transactions as an ISO 20022 "pain"
 // document: a credit transfer initiation or a direct debit initiation with one
-// payment-information block holding every transaction.
+// payment-information block per execution date and, for debits, sequence type.
 class TAFS_SEPA {
 public:
     using Clock = std::function<QDateTime()>;
     // `clock` gives the local creation time written into the group header.
     explicit TAFS_SEPA(Clock clock = &QDateTime::currentDateTime);
 
-    QString MessageID;     // also the payment-information id
+    QString MessageID;     // also the payment-information id, numbered with several blocks
     QString GlaeubigerID;  // creditor scheme id (debits)
     QString Kontoinhaber;  // ordering party: debtor of a transfer, creditor of a debit
     QString IBAN;
@@ -68,8 +69,9 @@ public:
     static bool IBANCheck(const QString& iban);
 
     // The document of `kind` (see TSepaKind); empty without entries, nothing for an
-    // unknown kind. Lines end with CR LF, the last one without. Throws ESEPAError
-    // when a BIC is empty and the schema version has no form for a missing one.
+    // unknown kind. Lines end with CR LF, the last one without. Every document
+    // satisfies the published schemas of its version; a run that cannot be written
+    // so throws ESEPAError (see RefuseUnwritableRun).
     std::optional<QString> CreateDocument(int kind, bool newerVersion) const;
 
 private:

@@ -336,10 +336,6 @@
         <translation>Die Adresse &quot;%s&quot; wird auf Adresse &quot;%s&quot; weitergeleitet.</translation>
     </message>
     <message>
-        <source>Fuer &quot;%s&quot; ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
-        <translation>Für &quot;%s&quot; ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</translation>
-    </message>
-    <message>
         <source>Es kann keine neue freie Nummer ermittelt werden.</source>
         <translation>Es kann keine neue freie Nummer ermittelt werden.</translation>
     </message>
@@ -1268,6 +1264,70 @@ Geändert am %s von %s.</translation>
     <message>
         <source>SEPA-Format</source>
         <translation>SEPA-Format</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nachrichten-ID</source>
+        <translation>Nachrichten-ID</translation>
+    </message>
+    <message>
+        <source>Mandatsreferenz</source>
+        <translation>Mandatsreferenz</translation>
+    </message>
+    <message>
+        <source>Datum der Mandatsunterschrift</source>
+        <translation>Datum der Mandatsunterschrift</translation>
+    </message>
+    <message>
+        <source>Sequenztyp</source>
+        <translation>Sequenztyp</translation>
+    </message>
+    <message>
+        <source>Mandatsaenderung</source>
+        <translation>Mandatsänderung</translation>
+    </message>
+    <message>
+        <source>den Auftraggeber</source>
+        <translation>den Auftraggeber</translation>
+    </message>
+    <message>
+        <source>den Auftraggeber &quot;%s&quot;</source>
+        <translation>den Auftraggeber &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %s</source>
+        <translation>Zeile %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; (Zeile %s)</source>
+        <translation>&quot;%s&quot; (Zeile %s)</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist das Feld &quot;%s&quot; leer oder enthaelt nur Zeichen, die eine SEPA-Datei nicht aufnehmen kann.</source>
+        <translation>Für %s ist das Feld &quot;%s&quot; leer oder enthält nur Zeichen, die eine SEPA-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist &quot;%s&quot; im Feld &quot;%s&quot; ungueltig.</source>
+        <translation>Für %s ist &quot;%s&quot; im Feld &quot;%s&quot; ungültig.</translation>
+    </message>
+    <message>
+        <source>Fuer %s fehlt das Feld &quot;%s&quot;.</source>
+        <translation>Für %s fehlt das Feld &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist das Feld &quot;%s&quot; laenger als %s Zeichen.</source>
+        <translation>Für %s ist das Feld &quot;%s&quot; länger als %s Zeichen.</translation>
+    </message>
+    <message>
+        <source>Fuer %s liegt der Betrag %s nicht zwischen 0,01 und 999.999.999,99.</source>
+        <translation>Für %s liegt der Betrag %s nicht zwischen 0,01 und 999.999.999,99.</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
+        <translation>Für %s ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</translation>
     </message>
 </context>
 </TS>

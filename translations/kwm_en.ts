@@ -336,10 +336,6 @@
         <translation>Address &quot;%s&quot; is forwarded to address &quot;%s&quot;.</translation>
     </message>
     <message>
-        <source>Fuer &quot;%s&quot; ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
-        <translation>No BIC is given for &quot;%s&quot;. The format pain.%s requires a BIC.</translation>
-    </message>
-    <message>
         <source>Es kann keine neue freie Nummer ermittelt werden.</source>
         <translation>No new free number can be found.</translation>
     </message>
@@ -1108,6 +1104,16 @@ Changed on %s by %s.</translation>
     <message>
         <source>Auftraggeber</source>
         <translation>Ordering party</translation>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Verwendungszweck</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Nachrichten-ID</source>
+        <translation>Message ID</translation>
     </message>
     <message>
         <source>BIC</source>
@@ -1136,10 +1142,6 @@ Changed on %s by %s.</translation>
     <message>
         <source>Betrag</source>
         <translation>Amount</translation>
-    </message>
-    <message>
-        <source>Verwendungszweck</source>
-        <translation>Remittance text</translation>
     </message>
     <message>
         <source>Zusammenfassung</source>
@@ -1270,6 +1272,68 @@ Changed on %s by %s.</translation>
     <message>
         <source>Die Kostentraegerbuchung der Rechnung &quot;%s&quot; wurde nicht gespeichert.</source>
         <translation>The cost-carrier booking of the invoice &quot;%s&quot; was not saved.</translation>
+        <source>Mandatsreferenz</source>
+        <translation>Mandate reference</translation>
+    </message>
+    <message>
+        <source>Datum der Mandatsunterschrift</source>
+        <translation>Date of mandate signature</translation>
+    </message>
+    <message>
+        <source>Sequenztyp</source>
+        <translation>Sequence type</translation>
+    </message>
+    <message>
+        <source>Mandatsaenderung</source>
+        <translation>Mandate amendment</translation>
+    </message>
+    <message>
+        <source>den Auftraggeber</source>
+        <translation>the ordering party</translation>
+    </message>
+    <message>
+        <source>den Auftraggeber &quot;%s&quot;</source>
+        <translation>the ordering party &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %s</source>
+        <translation>line %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; (Zeile %s)</source>
+        <translation>&quot;%s&quot; (line %s)</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist das Feld &quot;%s&quot; leer oder enthaelt nur Zeichen, die eine SEPA-Datei nicht aufnehmen kann.</source>
+        <translation>For %s the field &quot;%s&quot; is empty or holds only characters that a SEPA file cannot take.</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist &quot;%s&quot; im Feld &quot;%s&quot; ungueltig.</source>
+        <translation>For %s, &quot;%s&quot; is not valid in the field &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Fuer %s fehlt das Feld &quot;%s&quot;.</source>
+        <translation>For %s the field &quot;%s&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist das Feld &quot;%s&quot; laenger als %s Zeichen.</source>
+        <translation>For %s the field &quot;%s&quot; is longer than %s characters.</translation>
+    </message>
+    <message>
+        <source>Fuer %s ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
+        <translation>No BIC is given for %s. The format pain.%s requires a BIC.</translation>
+    </message>
+    <message>
+        <source>Fuer %s liegt der Betrag %s nicht zwischen 0,01 und 999.999.999,99.</source>
+        <translation>For %s the amount %s is not between 0.01 and 999,999,999.99.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Mandatsreferenz</source>
+        <translation>Mandate reference</translation>
     </message>
 </context>
 </TS>

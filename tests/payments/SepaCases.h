@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,17 @@ inline const std::vector<SepaCase>& SepaCases() {
          {"pain.008.001.08.xsd", "pain.008.001.08_GBIC_5.xsd", "pain.008.001.08_GBIC_4.xsd"}},
     };
     return cases;
+}
+
+// The schemas every document of `version` must satisfy: those of the case above
+// written in that version.
+inline std::vector<std::string> SchemasOfVersion(const QString& version) {
+    for (const SepaCase& c : SepaCases()) {
+        const auto schema =
+            SepaSchemaFor(c.kind, c.newerVersion, c.austrian ? "AT" : "DE", c.iso2019);
+        if (schema->Version == version) return c.schemas;
+    }
+    throw std::logic_error("no case is written in pain." + version.toStdString());
 }
 
 inline void PrintTo(const SepaCase& c, std::ostream* os) { *os << c.name; }

@@ -28,20 +28,27 @@ inline TSEPA SepaEntry(const QString& name, const QString& iban, const QString& 
     entry.lArt = QStringLiteral("RCUR");
     entry.Mandat = QStringLiteral("M-") + QString::number(amount.raw());
     entry.MandatDatum = Day(2023, 11, 20);
+    entry.Verwendungszweck = QStringLiteral("Rechnung");
     return entry;
 }
 
-// A writer with a German ordering account and three lines: a supplier whose name
-// needs the text conversion and that has no reference, a foreign one, and an
-// Austrian one added last with a later date.
-inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
+// The German ordering account of the test runs, with batch booking wanted.
+inline void FillSepaHeader(TAFS_SEPA& writer, bool withBic = true) {
     writer.MessageID = QStringLiteral("1000");
     writer.Kontoinhaber = QStringLiteral("Holzbau Mustermann & Co. KG");
     writer.IBAN = QStringLiteral("DE89 3704 0044 0532 0130 00");
-    writer.BIC = withBics ? QStringLiteral("COBADEFFXXX") : QString();
+    writer.BIC = withBic ? QStringLiteral("COBADEFFXXX") : QString();
     writer.GlaeubigerID = QStringLiteral("DE98ZZZ09999999999");
     writer.Datum = Day(2024, 5, 6);
     writer.Kontoauszug_Sammler = true;
+}
+
+// A writer with a German ordering account and three recurring lines due on one
+// day, so that they share one payment-information block: a supplier whose name
+// needs the text conversion and that has no reference, a foreign one, and an
+// Austrian one.
+inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
+    FillSepaHeader(writer, withBics);
     writer.Clear();
 
     TSEPA a = SepaEntry(QStringLiteral("Müller & Söhne <GmbH>"),
@@ -49,7 +56,7 @@ inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
                         withBics ? QStringLiteral("INGD DEFF XXX") : QStringLiteral(" "),
                         Currency::fromRaw(100050));
     a.Verwendungszweck = QStringLiteral("Kndnr 4711 Rg  RE_2024_001");
-    a.lArt = QStringLiteral("FRST");
+    a.Termin = Day(2024, 5, 7);
     writer.Add(a);
 
     TSEPA b =
@@ -57,6 +64,7 @@ inline void FillSepaWriter(TAFS_SEPA& writer, bool withBics = true) {
                   withBics ? QStringLiteral("NWBKGB2L") : QString(), Currency::fromRaw(12345000));
     b.Referenz = QStringLiteral("RG-2024/17");
     b.Verwendungszweck = QStringLiteral("Rg 17, Lieferung 3.5.");
+    b.Termin = Day(2024, 5, 7);
     writer.Add(b);
 
     TSEPA c = SepaEntry(QStringLiteral("Österreichische Werkzeug AG"),

@@ -21,6 +21,11 @@ TEST(SepaText, convertsInFourStepsAndKeepsOnlyTheSepaCharacters) {
         {"kept punctuation", u"'()+,-./:?", "'()+,-./:?"},
         {"dropped characters", u"a;b&c€d\te!f\n", "ab+cdef"},
         {"entity text in the input", u"&lt;", "+lt"},
+        {"Greek in Latin letters", u"Αθήνα Τεχνική", "Athena Technike"},
+        {"Cyrillic in Latin letters", u"ООО Москва", "OOO Moskva"},
+        {"Chinese in Latin letters", u"東京", "dong jing"},
+        {"Latin beyond Latin-1 spelled plainly, Latin-1 as before", u"Łódź", "Ldz"},
+        {"emoji dropped", u"Rg 😀🏗️", "Rg "},
         {"xml end of data", u"]]>", "gt"},
         {"empty", u"", ""},
     };
@@ -29,11 +34,27 @@ TEST(SepaText, convertsInFourStepsAndKeepsOnlyTheSepaCharacters) {
     }
 }
 
-TEST(SepaText, removesBlanksFromAccountsBeforeConverting) {
-    EXPECT_EQ(SepaAccountText(u" DE89 3704 0044 0532 0130 00 "),
+TEST(SepaText, writesAccountsInCapitalsWithoutBlanks) {
+    EXPECT_EQ(SepaAccountText(u" de89 3704 0044 0532 0130 00 "),
               QStringLiteral("DE89370400440532013000"));
-    EXPECT_EQ(SepaAccountText(u"COBA DE_FF"), QStringLiteral("COBADE FF"));
+    EXPECT_EQ(SepaAccountText(u"coba DE_ff\r"), QStringLiteral("COBADEFF"));
     EXPECT_TRUE(SepaAccountText(u"   ").isEmpty());
+}
+
+TEST(SepaText, writesMandateIdsCutTo35AndBlankFreeWhereTheVersionAsks) {
+    const struct {
+        const char16_t* input;
+        bool blankFree;
+        const char* expected;
+    } cases[] = {
+        {u"M_1 2\r3", true, "M123"},
+        {u"M_1 2\r3", false, "M 1 2 3"},
+        {u" _ ", true, ""},
+        {u"Mandat Müller 2024 0000000000000000001", true, "MandatMueller2024000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SepaMandateId(c.input, c.blankFree).toStdString(), c.expected);
+    }
 }
 
 TEST(SepaAmount, writesTwoDecimalsWithAPointAndTiesUpwards) {
