@@ -4,6 +4,7 @@
 
 #include "book/InvoiceDocument.h"
 #include "book/InvoiceReferences.h"
+#include "core/DatabaseCursor.h"
 #include "core/Settings.h"
 #include "core/Translate.h"
 #include "journal/ERgZbReferenz.h"
@@ -367,6 +368,61 @@ BookResult InvoiceCommands::changeSplits(const QString& number,
     } catch (const EJournalStoreError& error) {
         result.Add(number, InvoiceOutcome::Failed);
         result.Tell(mtError, text(notSaved, number), error.Text());
+    }
+    return result;
+}
+
+namespace {
+
+// The first VAT row's taxable amount as the data check repairs it; true when changed.
+bool repairFirstVatRow(TERechnungsjournalItem& invoice) {
+    if (invoice.mwstbetraege.IsEmpty()) return false;
+    TMwStBetrag& first = invoice.mwstbetraege[0];
+    if (!first.zuverst.isZero() && (first.zuverst == invoice.rgnetto || first.satz != 0))
+        return false;
+    first.zuverst = invoice.rgnetto;
+    return true;
+}
+
+bool addsUp(const TERechnungsjournalItem& invoice) {
+    const Currency vat = invoice.mwstbetraege.SumVAT();
+    return vat + invoice.rgnetto == invoice.rgbrutto &&
+           invoice.mwstbetraege.SumTaxable() + vat == invoice.rgbrutto;
+}
+
+}  // namespace
+
+BookResult InvoiceCommands::CheckData(QStringList& inconsistent) {
+    BookResult result;
+    LockedRun run(journal_, user_);
+    if (!run.Held()) {
+        run.Refuse({}, {kNotLocked, nullptr}, result);
+        return result;
+    }
+    QStringList numbers;
+    try {
+        journal_.DisableControls();
+        TDatabaseCursor& cursor = journal_.Cursor();
+        for (bool row = cursor.First(); row; row = cursor.Next())
+            numbers << journal_.CurrentNumber();
+        journal_.EnableControls();
+    } catch (const EJournalStoreError& error) {
+        journal_.EnableControls();
+        result.Tell(mtError, error.Text());
+        return result;
+    }
+    for (const QString& number : numbers) {
+        TERechnungsjournalItem invoice;
+        invoice.rnr = number;
+        try {
+            if (!journal_.Load(invoice)) continue;  // deleted meanwhile
+        } catch (const EJournalStoreError& error) {
+            result.Add(number, InvoiceOutcome::Failed);
+            result.Tell(mtError, text(kNotSaved, number), error.Text());
+            continue;
+        }
+        if (repairFirstVatRow(invoice)) saveOne(invoice, result, InvoiceOutcome::Stored);
+        if (!addsUp(invoice)) inconsistent << number;
     }
     return result;
 }

@@ -57,6 +57,11 @@ public:
     BookResult AddSplit(const TSplitbuchung& split);
     BookResult UpdateSplit(const TSplitbuchung& stored, const TSplitbuchung& changed);
     BookResult DeleteSplit(const TSplitbuchung& stored);
+    // The data check over the whole journal: a first VAT row without a taxable
+    // amount (or at 0 % with another one) takes the invoice's net amount and is
+    // written; the numbers of invoices whose VAT rows and net amount do not add
+    // up to the gross amount are listed in `inconsistent`, in journal order.
+    BookResult CheckData(QStringList& inconsistent);
     // Adds each prepared payment to its invoice as stored now, under one lock,
     // with the open amount following; an invoice that vanished is NotFound.
     BookResult BookPayments(const TERgZbReferenzObjectList& payments);

@@ -21,6 +21,7 @@
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/liabilities/OpenLiabilitiesForm.h"
+#include "ui/main/DataCheck.h"
 
 namespace kwm {
 
@@ -77,7 +78,13 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     // its window arrives with the planner
     add("AppointmentButton", "Termin", "")->setEnabled(false);
     costCarrierButton_ = add("CostCarrierButton", "Kostentraeger", "F4");
-    row->addStretch(1);
+    auto* dataCheck = new DataCheckArea(bar);
+    row->addWidget(dataCheck, 1);
+    connect(dataCheck, &DataCheckArea::clicked, this, [this] {
+        if (!editor_ || !editor_->SaveIfModified()) return;
+        RunDataCheck(book_);
+        journalFrame_->Reload();
+    });
     editOrderButton_ = new CommandButton(QStringLiteral("…"), QString(), bar);
     editOrderButton_->setObjectName(QStringLiteral("EditOrderButton"));
     editOrderButton_->setToolTip(Tr("Bearbeitungsreihenfolge festlegen"));
