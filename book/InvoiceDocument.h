@@ -9,4 +9,16 @@ namespace kwm {
 // name a file of that folder.
 QString InvoiceDocumentFile(const QString& journalTablesDir, const QString& number);
 
+// What attaching a file as an invoice's document did, with the texts to show.
+struct DocumentAttachment {
+    bool attached = false;
+    QString notice;  // information before the copy, empty when nothing is copied
+    QString error;   // German, empty on success
+};
+// The chosen file becomes the invoice's document: copied (replacing an older
+// one, made writable) unless it is the document file itself; the notice says
+// where the copy went.
+DocumentAttachment AttachInvoiceDocument(const QString& journalTablesDir, const QString& number,
+                                         const QString& chosenFile);
+
 }  // namespace kwm

@@ -1329,5 +1329,53 @@ Geändert am %s von %s.</translation>
         <source>Fuer %s ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</source>
         <translation>Für %s ist keine BIC angegeben. Das Format pain.%s verlangt eine BIC.</translation>
     </message>
+    <message>
+        <source>Die Datei %s wird in das Verzeichnis %s kopiert.</source>
+        <translation>Die Datei %s wird in das Verzeichnis %s kopiert.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht ersetzt werden.</source>
+        <translation>Die Datei &quot;%s&quot; konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht kopiert werden.</source>
+        <translation>Die Datei &quot;%s&quot; konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Dokument loeschen</source>
+        <translation>Dokument löschen</translation>
+    </message>
+    <message>
+        <source>Dokument zu dieser Rechnung oeffnen.</source>
+        <translation>Dokument zu dieser Rechnung öffnen.</translation>
+    </message>
+    <message>
+        <source>Dokument zu dieser Rechnung hinzufuegen.</source>
+        <translation>Dokument zu dieser Rechnung hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Waehlen Sie eine Datei aus!</source>
+        <translation>Wählen Sie eine Datei aus!</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Dokument wirklich loeschen?</source>
+        <translation>Möchten Sie das Dokument wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Dokument wurde geloescht.</source>
+        <translation>Dokument wurde gelöscht.</translation>
+    </message>
 </context>
 </TS>

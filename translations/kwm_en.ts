@@ -1335,5 +1335,53 @@ Changed on %s by %s.</translation>
         <source>Mandatsreferenz</source>
         <translation>Mandate reference</translation>
     </message>
+    <message>
+        <source>Die Datei %s wird in das Verzeichnis %s kopiert.</source>
+        <translation>The file %s is copied to the folder %s.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht ersetzt werden.</source>
+        <translation>The file &quot;%s&quot; could not be replaced.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; konnte nicht kopiert werden.</source>
+        <translation>The file &quot;%s&quot; could not be copied.</translation>
+    </message>
+    <message>
+        <source>Dokument loeschen</source>
+        <translation>Delete document</translation>
+    </message>
+    <message>
+        <source>Dokument zu dieser Rechnung oeffnen.</source>
+        <translation>Open the document of this invoice.</translation>
+    </message>
+    <message>
+        <source>Dokument zu dieser Rechnung hinzufuegen.</source>
+        <translation>Add a document to this invoice.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Waehlen Sie eine Datei aus!</source>
+        <translation>Choose a file!</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien</source>
+        <translation>PDF files</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Dokument wirklich loeschen?</source>
+        <translation>Do you really want to delete the document?</translation>
+    </message>
+    <message>
+        <source>Dokument wurde geloescht.</source>
+        <translation>The document was deleted.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QValidator>
 
@@ -73,9 +74,20 @@ TInvoiceDataTab::TInvoiceDataTab(QWidget* parent) : QWidget(parent) {
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("StatusLine"));
     statusLine->setStyleSheet(QStringLiteral("color: grey;"));
+    documentLink = new QLabel(this);
+    documentLink->setObjectName(QStringLiteral("DocumentLink"));
+    documentLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    deleteDocument = new QToolButton(this);
+    deleteDocument->setObjectName(QStringLiteral("DeleteDocument"));
+    deleteDocument->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    deleteDocument->setToolTip(Tr("Dokument loeschen"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(statusLine, 1);
+    bottom->addWidget(documentLink);
+    bottom->addWidget(deleteDocument);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addWidget(statusLine);
+    layout->addLayout(bottom);
 }
 
 QWidget* TInvoiceDataTab::buildLeftColumn() {

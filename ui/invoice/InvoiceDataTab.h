@@ -61,6 +61,9 @@ public:
     QListWidget* vatRows = nullptr;
     QLineEdit* net = nullptr;
     QLabel* statusLine = nullptr;
+    // "Dokument zu dieser Rechnung oeffnen." (tag 100) or "... hinzufuegen." (tag 101)
+    QLabel* documentLink = nullptr;
+    QToolButton* deleteDocument = nullptr;
 
 private:
     QWidget* buildLeftColumn();

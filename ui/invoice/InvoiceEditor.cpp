@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -122,6 +123,8 @@ void TInvoiceEditor::SetNewButton(QWidget* newButton) {
 
 void TInvoiceEditor::connectDataFields() {
     TInvoiceDataTab& tab = *dataTab_;
+    connect(tab.documentLink, &QLabel::linkActivated, this, &TInvoiceEditor::DocumentLinkClicked);
+    connect(tab.deleteDocument, &QToolButton::clicked, this, &TInvoiceEditor::DeleteDocument);
     // Watched before the type-ahead list exists, so that the list has taken or
     // removed the text by the time the leaving is handled here.
     new FocusWatcher(

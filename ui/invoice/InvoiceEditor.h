@@ -92,6 +92,13 @@ public:
     void CapturePayment();
     // "Kostentraeger" (F4): the cost-carrier tab and a new booking there.
     void CostCarrier();
+    // The document of the current invoice: the link opens it or offers "Datei"
+    // and "Scanner"; the image beside it deletes it after a question.
+    void DocumentLinkClicked();
+    void AttachDocumentFile(const QString& file);
+    void DeleteDocument();
+    void SetLastDocumentFolder(const QString& folder) { lastDocumentFolder_ = folder; }
+    const QString& LastDocumentFolder() const { return lastDocumentFolder_; }
     void AddCostCarrier();
     void EditCostCarrier();
     void DeleteCostCarrier();
@@ -119,6 +126,9 @@ private:
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     bool editable() const;
     bool reloadAfterConflict();
+    void showDocumentLink();
+    QString documentFile() const;
+    void scanDocument();
     void notify(JournalChange change, const QString& number) const;
 
     // Showing (InvoiceEditorShow.cpp)
@@ -196,6 +206,7 @@ private:
     QPointer<QWidget> newButton_;
     Currency costCarrierSum_;
     QString lastOrderNumber_;
+    QString lastDocumentFolder_;
 };
 
 }  // namespace kwm

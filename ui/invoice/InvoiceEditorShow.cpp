@@ -31,6 +31,7 @@ void TInvoiceEditor::ShowInvoice() {
         else
             fillControls();
         showCostCarriers();
+        showDocumentLink();
         showStatusLine();
     }
     modified_ = false;

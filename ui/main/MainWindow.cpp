@@ -105,10 +105,11 @@ void TKWM00607Form1::FormCreate(const QStringList& arguments) {
                    Tr("Eingangsrechnungsbuch"));
     PrepareForm(this, true);
     startDate_ = Today();
-    lastOpenDir_ = programIni().readString(
+    createJournalAndEditor(arguments);
+    const QString lastOpenDir = programIni().readString(
         kFormSection, QStringLiteral("lastOpenDir"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    createJournalAndEditor(arguments);
+    editor_->SetLastDocumentFolder(lastOpenDir);
     connectCommands();
     statusCaption_->clear();
     selectStartInvoice(arguments);
@@ -211,7 +212,7 @@ void TKWM00607Form1::FormClose() {
     journalFrame_->WriteSettings(ini);
     ini.writeString(kMainSection, QStringLiteral("LastSelRechnung"),
                     journalFrame_->CurrentNumber());
-    ini.writeString(kFormSection, QStringLiteral("lastOpenDir"), lastOpenDir_);
+    ini.writeString(kFormSection, QStringLiteral("lastOpenDir"), editor_->LastDocumentFolder());
     editor_->WriteSettings();
     QString failure;
     if (!ini.save(&failure)) Protocol(plError, failure);

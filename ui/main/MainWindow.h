@@ -65,7 +65,6 @@ private:
     TERechnungsjournalFrame1* journalFrame_ = nullptr;
     TInvoiceEditor* editor_ = nullptr;
     TDateTime startDate_ = 0;
-    QString lastOpenDir_;
     bool closed_ = false;
 };
 
