@@ -21,7 +21,8 @@ TEST(InvoiceDocument, AChosenFileIsCopiedAsTheDocumentReplacingTheOldOne) {
     const DocumentAttachment copied = AttachInvoiceDocument(journal, QStringLiteral("RE-1"), scan);
     EXPECT_TRUE(copied.attached);
     EXPECT_EQ(copied.error, QString());
-    EXPECT_TRUE(copied.notice.startsWith(QStringLiteral("Die Datei scan.pdf wird in das Verzeichnis")));
+    EXPECT_TRUE(
+        copied.notice.startsWith(QStringLiteral("Die Datei scan.pdf wird in das Verzeichnis")));
     EXPECT_EQ(test::ReadAll(document), "%PDF neu");
     EXPECT_TRUE(QFile::permissions(document) & QFile::WriteOwner) << "read-only is cleared";
 

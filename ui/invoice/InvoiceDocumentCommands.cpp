@@ -61,13 +61,13 @@ void TInvoiceEditor::DocumentLinkClicked() {
     QAction* scanner = menu.addAction(Tr("Scanner"));
     const QAction* chosen = menu.exec(QCursor::pos());
     if (chosen == file) {
-        const QString start = QFileInfo(lastDocumentFolder_).isDir()
-                                  ? lastDocumentFolder_
-                                  : QStandardPaths::writableLocation(
-                                        QStandardPaths::DocumentsLocation);
-        const QString chosenFile = QFileDialog::getOpenFileName(
-            this, Tr("Waehlen Sie eine Datei aus!"), start,
-            Tr("PDF-Dateien") + QStringLiteral(" (*.PDF *.pdf)"));
+        const QString start =
+            QFileInfo(lastDocumentFolder_).isDir()
+                ? lastDocumentFolder_
+                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString chosenFile =
+            QFileDialog::getOpenFileName(this, Tr("Waehlen Sie eine Datei aus!"), start,
+                                         Tr("PDF-Dateien") + QStringLiteral(" (*.PDF *.pdf)"));
         if (!chosenFile.isEmpty()) AttachDocumentFile(chosenFile);
     } else if (chosen == scanner) {
         scanDocument();
