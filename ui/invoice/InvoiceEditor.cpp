@@ -184,10 +184,15 @@ void TInvoiceEditor::connectInfoFields() {
     connect(tab.markUp, &QPushButton::clicked, this, [this] { moveMark(-1); });
     connect(tab.markDown, &QPushButton::clicked, this, [this] { moveMark(1); });
     connect(tab.exported, &QCheckBox::clicked, this, &TInvoiceEditor::exportClicked);
-    // Adding and removing references keeps both invoices in step; those commands
-    // arrive with the reference selection, until then the list only shows them.
+    // Adding and removing references keeps both invoices in step.
     tab.references->setEditable(false);
-    for (auto* button : tab.references->findChildren<QPushButton*>()) button->hide();
+    tab.references->setAddHandler([this] { addReferences(); });
+    tab.references->setRemoveGuard(
+        [this](const TDoubleString& pair) { return removeReference(pair); });
+    connect(tab.references, &TDoubleStringsEditorFrame::pairActivated, this,
+            [this](const TDoubleString& pair) {
+                if (referenceActivated_) referenceActivated_(pair.Key, pair.Value);
+            });
 }
 
 void TInvoiceEditor::ReadSettings() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Currency.h"
+#include "core/DoubleString.h"
 #include "core/Formats.h"
 
 class QKeyEvent;
@@ -49,6 +50,11 @@ public:
     ~TInvoiceEditor() override;
 
     void SetJournalChanged(JournalChanged notify) { journalChanged_ = std::move(notify); }
+    // A double-clicked reference: its invoice number and supplier document number.
+    using ReferenceActivated = std::function<void(const QString&, const QString&)>;
+    void SetReferenceActivated(ReferenceActivated handler) {
+        referenceActivated_ = std::move(handler);
+    }
     // The program's own first two command-line arguments (tenant and user),
     // passed on to the address program.
     void SetProgramArguments(const QStringList& tenantAndUser) {
@@ -126,6 +132,8 @@ private:
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     bool editable() const;
     bool reloadAfterConflict();
+    void addReferences();
+    bool removeReference(const TDoubleString& pair);
     void showDocumentLink();
     QString documentFile() const;
     void scanDocument();
@@ -207,6 +215,7 @@ private:
     Currency costCarrierSum_;
     QString lastOrderNumber_;
     QString lastDocumentFolder_;
+    ReferenceActivated referenceActivated_;
 };
 
 }  // namespace kwm

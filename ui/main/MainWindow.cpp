@@ -125,6 +125,11 @@ void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
     editor_->SetNewButton(newButton_);
     // The list stays on its row while it is read again: the stored invoice is
     // not loaded a second time.
+    editor_->SetReferenceActivated([this](const QString& number, const QString& documentNumber) {
+        if (!journalFrame_->SelectNumber(number))
+            MessageDlgFmt(Tr("Rechnung \"%s\" nicht gefunden."), {documentNumber},
+                          TMsgDlgType::mtError, Buttons({mbOK}));
+    });
     editor_->SetJournalChanged([this](TInvoiceEditor::JournalChange change, const QString& number) {
         journalFrame_->Reload();
         if (change == TInvoiceEditor::JournalChange::Inserted) journalFrame_->SelectNumber(number);
