@@ -16,6 +16,15 @@ namespace kwm {
 
 namespace {
 
+// The row a statement stands on, read by column name as the row mappers ask.
+auto valuesByName(const SqliteStatement& query) {
+    return [&query](const char* name) {
+        for (int column = 0; column < query.columnCount(); ++column)
+            if (query.columnName(column) == QLatin1String(name)) return query.columnValue(column);
+        return QVariant();
+    };
+}
+
 const QString kNumberColumn = QStringLiteral("RGNR");
 
 QString insertStatement() {
@@ -142,12 +151,7 @@ QByteArray TERechnungsjournalDB::storedRevision(std::int64_t rowId) {
     auto query = Database->prepare(QStringLiteral("SELECT * FROM ERGJOURNAL WHERE rowid = ?"));
     query.bind(1, rowId);
     if (!query.step()) return {};
-    return journalrow::Revision([&query](const char* name) {
-        for (int column = 0; column < query.columnCount(); ++column)
-            if (query.columnName(column).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                return query.columnValue(column);
-        return QVariant();
-    });
+    return journalrow::Revision(valuesByName(query));
 }
 
 // An item read before another process stored the invoice would drop that
@@ -465,11 +469,7 @@ void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& li
         for (int i = 0; i < values.size(); ++i) query.bind(i + 1, values.at(i));
         while (query.step()) {
             auto item = std::make_unique<TERechnungsjournalItem>();
-            journalrow::FillItem(*item, [&query](const char* column) {
-                for (int i = 0; i < query.columnCount(); ++i)
-                    if (query.columnName(i) == QLatin1String(column)) return query.columnValue(i);
-                return QVariant();
-            });
+            journalrow::FillItem(*item, valuesByName(query));
             list.Add(std::move(item));
         }
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 
 #include "address/AddressPool.h"
 #include "address/DBAdress.h"
+#include "helpers/AddressRows.h"
 #include "journal/ERgZbReferenz.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalDB.h"
@@ -38,14 +39,10 @@ protected:
                                       "inst=\"Bank\" iban=\"%2\" bic=\"BYLADEM1001\"/>"
                                       "\r\n</pwl>\r\n")
                                       .arg(QLatin1String(id), QLatin1String(iban));
-        auto insert = addressTable.Database->prepare(QStringLiteral(
-            "INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, CHANGED, IDFORWARD, XMLDATA) "
-            "VALUES (?, ?, 'LIEF', 45000, 45000, '', ?)"));
-        insert.bind(1, QString::fromLatin1(id))
-            .bind(2, QStringLiteral("Firma ") + QLatin1String(id))
-            .bind(3, QStringLiteral("<kundenadr ownid=\"%1\">\r\n%2</kundenadr>")
-                         .arg(QLatin1String(ownCustomerNumber), way));
-        insert.exec();
+        InsertSupplierAddress(addressTable, QString::fromLatin1(id),
+                              QStringLiteral("Firma ") + QLatin1String(id),
+                              QStringLiteral("<kundenadr ownid=\"%1\">\r\n%2</kundenadr>")
+                                  .arg(QLatin1String(ownCustomerNumber), way));
     }
 
     // An open invoice of `cents` dated `date`, value date the same, due in 30

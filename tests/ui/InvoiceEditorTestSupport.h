@@ -16,6 +16,7 @@
 #include "book/InvoiceBook.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
+#include "helpers/AddressRows.h"
 #include "journal/InvoiceItem.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
@@ -95,11 +96,7 @@ protected:
 
     // An address row as the address program writes it; `xml` holds its terms and ways.
     void addAddress(const QString& id, const QString& name, const QString& xml) {
-        auto insert = addresses.Database->prepare(QStringLiteral(
-            "INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, CHANGED, IDFORWARD, XMLDATA) "
-            "VALUES (?, ?, 'LIEF', 45000, 45000, '', ?)"));
-        insert.bind(1, id).bind(2, name).bind(3, xml);
-        insert.exec();
+        InsertSupplierAddress(addresses, id, name, xml);
     }
     // A supplier with a 2 % discount within 10 days, net within 30 days, and a transfer.
     void addSupplier(const QString& id, const QString& name) {

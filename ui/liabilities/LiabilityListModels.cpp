@@ -22,29 +22,39 @@ const char* const kPaymentTitles[] = {"Interne Nr.", "Rechnung-Nr.",  "Beschreib
 const QColor kLate(0xC8, 0xF0, 0xC8);
 const QColor kDuplicate(0xFF, 0xD8, 0xA8);
 
-QVariant header(const char* const* titles, int count, int section, Qt::Orientation orientation,
-                int role) {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= count)
-        return {};
-    return Tr(titles[section]);
-}
-
 QVariant alignment(bool right) {
     return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 }  // namespace
 
+TitledListModel::TitledListModel(std::span<const char* const> titles, QObject* parent)
+    : QAbstractTableModel(parent), titles_(titles) {}
+
+int TitledListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows();
+}
+
+int TitledListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+}
+
+QVariant TitledListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount())
+        return {};
+    return Tr(titles_[section]);
+}
+
+void TitledListModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
 OpenLiabilitiesModel::OpenLiabilitiesModel(const OpenLiabilities& list, QObject* parent)
-    : QAbstractTableModel(parent), list_(list) {}
+    : TitledListModel(kOpenTitles, parent), list_(list) {}
 
-int OpenLiabilitiesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : list_.Count();
-}
-
-int OpenLiabilitiesModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int OpenLiabilitiesModel::rows() const { return list_.Count(); }
 
 QString OpenLiabilitiesModel::text(int row, int column) const {
     const OpenLiability& entry = list_[row];
@@ -96,26 +106,10 @@ QVariant OpenLiabilitiesModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant OpenLiabilitiesModel::headerData(int section, Qt::Orientation orientation,
-                                          int role) const {
-    return header(kOpenTitles, ColumnCount, section, orientation, role);
-}
-
-void OpenLiabilitiesModel::Reset() {
-    beginResetModel();
-    endResetModel();
-}
-
 PaymentListModel::PaymentListModel(const TERgZbReferenzObjectList& payments, QObject* parent)
-    : QAbstractTableModel(parent), payments_(payments) {}
+    : TitledListModel(kPaymentTitles, parent), payments_(payments) {}
 
-int PaymentListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : payments_.Count();
-}
-
-int PaymentListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int PaymentListModel::rows() const { return payments_.Count(); }
 
 QString PaymentListModel::text(int row, int column) const {
     const TERgZbReferenz& entry = payments_[row];
@@ -148,15 +142,6 @@ QVariant PaymentListModel::data(const QModelIndex& index, int role) const {
         return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole) return alignment(index.column() >= 3);
     return {};
-}
-
-QVariant PaymentListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    return header(kPaymentTitles, ColumnCount, section, orientation, role);
-}
-
-void PaymentListModel::Reset() {
-    beginResetModel();
-    endResetModel();
 }
 
 }  // namespace kwm
