@@ -1377,5 +1377,37 @@ Geändert am %s von %s.</translation>
         <source>Dokument wurde geloescht.</source>
         <translation>Dokument wurde gelöscht.</translation>
     </message>
+    <message>
+        <source>Kein Dokument</source>
+        <translation>Kein Dokument</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Vergroessern</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Seitenbreite</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht angezeigt werden.</source>
+        <translation>Das Dokument kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Seite %s von %s</source>
+        <translation>Seite %s von %s</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Dokument neben der Rechnung zeigen</source>
+        <translation>Dokument neben der Rechnung zeigen</translation>
+    </message>
 </context>
 </TS>

@@ -1383,5 +1383,37 @@ Changed on %s by %s.</translation>
         <source>Dokument wurde geloescht.</source>
         <translation>The document was deleted.</translation>
     </message>
+    <message>
+        <source>Kein Dokument</source>
+        <translation>No document</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Vergroessern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Seitenbreite</source>
+        <translation>Fit to width</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht angezeigt werden.</source>
+        <translation>The document cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Seite %s von %s</source>
+        <translation>Page %s of %s</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Dokument neben der Rechnung zeigen</source>
+        <translation>Show the document beside the invoice</translation>
+    </message>
 </context>
 </TS>

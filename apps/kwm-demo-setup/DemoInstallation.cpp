@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "apps/kwm-demo-setup/DemoDocuments.h"
 #include "apps/kwm-demo-setup/DemoInvoices.h"
 #include "apps/kwm-demo-setup/DemoJournalConfig.h"
 #include "apps/kwm-demo-setup/DemoSuppliers.h"
@@ -26,12 +27,22 @@ void writeIniIfMissing(
     if (!ini.save(&failure)) problems << failure;
 }
 
+QString tenantDirOf(const QString& root) {
+    return NormalizePath(root, true) + QStringLiteral("DATA/") + kTenant + QLatin1Char('/');
+}
+
+QString journalDirOf(const QString& tenantDir) {
+    return tenantDir + QStringLiteral("JOURNALE/ERECHNUNGEN/");
+}
+
+std::vector<DemoSupplier> suppliersOf(TDateTime today) { return DemoSuppliers(today - 400); }
+
 }  // namespace
 
 QStringList CreateDemoInstallation(const QString& rootPath) {
     QStringList problems;
     const QString root = NormalizePath(rootPath, true);
-    const QString tenantDir = root + QStringLiteral("DATA/") + kTenant + QLatin1Char('/');
+    const QString tenantDir = tenantDirOf(root);
     const QStringList folders = {QStringLiteral("BIN"),
                                  QStringLiteral("ETC"),
                                  QStringLiteral("TMP/LOG"),
@@ -87,12 +98,16 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
                        {"System", "MwStErh", QStringLiteral("0")}},
                       problems);
     const TDateTime today = Today();
-    const auto suppliers = DemoSuppliers(today - 400);
-    const QString journalDir = tenantDir + QStringLiteral("JOURNALE/ERECHNUNGEN/");
+    const auto suppliers = suppliersOf(today);
+    const QString journalDir = journalDirOf(tenantDir);
     problems << CreateDemoSuppliers(tenantDir + QStringLiteral("ALLGEMEIN/ADRESSEN/"), suppliers);
     problems << CreateDemoJournalConfig(journalDir);
     problems << CreateDemoInvoices(journalDir, suppliers, today);
     return problems;
+}
+
+QStringList CreateDemoInvoiceDocuments(const QString& root) {
+    return CreateDemoDocuments(journalDirOf(tenantDirOf(root)), suppliersOf(Today()));
 }
 
 }  // namespace kwm::demo

@@ -14,4 +14,8 @@ namespace kwm::demo {
 // Returns the problems met, empty on success.
 QStringList CreateDemoInstallation(const QString& root);
 
+// Attaches a supplier's paper as document to the newest invoices of the demo
+// installation below `root` (see CreateDemoDocuments). Needs a QGuiApplication.
+QStringList CreateDemoInvoiceDocuments(const QString& root);
+
 }  // namespace kwm::demo

@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "apps/kwm-demo-setup/DemoInstallation.h"
@@ -6,21 +6,24 @@
 
 // kwm-demo-setup <root>: creates or completes the demo installation below <root>.
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments();
     const QString usage = QStringLiteral("Aufruf: kwm-demo-setup <Installationsverzeichnis>\n");
-    if (args.size() != 2) {
+    if (argc != 2) {
         err << usage;
         return 2;
     }
     // A blank folder would put the installation into the file system's root
     // or the current folder.
-    if (args.at(1).trimmed().isEmpty()) {
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    if (root.trimmed().isEmpty()) {
         err << kwm::Tr("Das Installationsverzeichnis ist leer.") << '\n' << usage;
         return 2;
     }
-    const QStringList problems = kwm::demo::CreateDemoInstallation(args.at(1));
+    // the invoices' documents are drawn without a window
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList problems = kwm::demo::CreateDemoInstallation(root);
+    if (problems.isEmpty()) problems = kwm::demo::CreateDemoInvoiceDocuments(root);
     for (const QString& problem : problems) err << problem << '\n';
     return problems.isEmpty() ? 0 : 1;
 }

@@ -204,6 +204,29 @@ TEST_F(DemoInstallation, JournalHoldsInvoicesInEveryStateWithConsistentAmounts) 
     EXPECT_GE(discountPassed, 3);
 }
 
+// The newest invoices carry a PDF as their document; a second run leaves a
+// document the user replaced as it is.
+TEST_F(DemoInstallation, TheNewestInvoicesHaveTheSuppliersPaperAsDocument) {
+    QStringList numbers;
+    for (const auto& invoice : storedInvoices(root)) numbers << invoice->rnr;
+    numbers.sort();
+    const QString documents = journalDir(root) + QStringLiteral("DOC/");
+    QStringList files = QDir(documents).entryList({QStringLiteral("*.PDF")});
+    files.replaceInStrings(QStringLiteral(".PDF"), QString());
+    EXPECT_EQ(files, numbers.mid(numbers.size() - 8));
+    for (const QString& number : files) {
+        const QByteArray pdf = ReadAll(documents + number + QStringLiteral(".PDF"));
+        EXPECT_TRUE(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"))
+            << number.toStdString();
+    }
+
+    folder.write(QStringLiteral("kwm/DATA/DEMO/JOURNALE/ERECHNUNGEN/DOC/") + files.first() +
+                     QStringLiteral(".PDF"),
+                 "%PDF ersetzt");
+    ASSERT_EQ(runDemoSetup(root), 0);
+    EXPECT_EQ(ReadAll(documents + files.first() + QStringLiteral(".PDF")), "%PDF ersetzt");
+}
+
 TEST_F(DemoInstallation, ContentIsTheSameOnEveryInstallation) {
     const auto amounts = [](const QString& installation) {
         std::multimap<QString, qint64> bySupplier;

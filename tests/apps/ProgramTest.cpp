@@ -59,8 +59,13 @@ TEST(Program, WritesItsIniAtCloseButNotAfterAFailedLogin) {
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_TRUE(QFileInfo::exists(ini)) << run.errors.toStdString();
     const QByteArray written = ReadAll(ini);
-    EXPECT_TRUE(written.contains("[KWM00607Form1]\r\nlastOpenDir=")) << written.toStdString();
-    EXPECT_TRUE(written.contains("[templates]\r\ndescr=")) << written.toStdString();
+    const auto section = [&written](const QByteArray& name) {
+        const qsizetype start = written.indexOf("[" + name + "]\r\n");
+        return start < 0 ? QByteArray() : written.mid(start).split('[').value(1);
+    };
+    EXPECT_TRUE(section("KWM00607Form1").contains("\r\nlastOpenDir=")) << written.toStdString();
+    EXPECT_TRUE(section("KWM00607Form1").contains("\r\nDocumentPane=1\r\n"));
+    EXPECT_TRUE(section("templates").contains("\r\ndescr=")) << written.toStdString();
     EXPECT_TRUE(
         QFileInfo(installation.path(QStringLiteral("DATA/T1/Journale/ERECHNUNGEN/DOC"))).isDir());
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -31,8 +30,7 @@ void installCatalogues(const TestInstallation& installation) {
 // The messages of a catalogue in translations/: each source text with its
 // translation, nothing while the translation is unfinished.
 QHash<QString, std::optional<QString>> catalogueMessages(const char* name) {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-               QStringLiteral("/../../translations/") + QLatin1String(name));
+    QFile file(QStringLiteral(KWM_TRANSLATION_SOURCES_DIR) + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
     QHash<QString, std::optional<QString>> messages;

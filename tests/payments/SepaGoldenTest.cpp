@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "SepaCases.h"
 #include "support/TestFolders.h"
@@ -11,8 +10,8 @@ namespace kwm::test {
 namespace {
 
 QString GoldenFile(const std::string& name) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden/") +
-           QString::fromStdString(name) + QStringLiteral(".xml");
+    return QStringLiteral(KWM_SEPA_GOLDEN_DIR) + QString::fromStdString(name) +
+           QStringLiteral(".xml");
 }
 
 // Keeps a differing result beside the build for inspection.

@@ -48,6 +48,7 @@ void TInvoiceEditor::showDocumentLink() {
                   QStringLiteral("</a>"));
     link->setVisible(!item_->rnr.isEmpty());
     dataTab_->deleteDocument->setVisible(exists);
+    if (documentShown_) documentShown_(exists ? file : QString());
 }
 
 void TInvoiceEditor::DocumentLinkClicked() {

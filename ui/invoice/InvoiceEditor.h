@@ -55,6 +55,10 @@ public:
     void SetReferenceActivated(ReferenceActivated handler) {
         referenceActivated_ = std::move(handler);
     }
+    // The current invoice's document file, empty when it has none: told
+    // whenever the invoice shown or its document changes.
+    using DocumentShown = std::function<void(const QString& file)>;
+    void SetDocumentShown(DocumentShown handler) { documentShown_ = std::move(handler); }
     // The program's own first two command-line arguments (tenant and user),
     // passed on to the address program.
     void SetProgramArguments(const QStringList& tenantAndUser) {
@@ -216,6 +220,7 @@ private:
     QString lastOrderNumber_;
     QString lastDocumentFolder_;
     ReferenceActivated referenceActivated_;
+    DocumentShown documentShown_;
 };
 
 }  // namespace kwm

@@ -18,6 +18,7 @@
 #include "journal/InvoiceItem.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/PrepareForm.h"
+#include "ui/invoice/InvoiceDocumentPane.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/liabilities/OpenLiabilitiesForm.h"
@@ -28,6 +29,9 @@ namespace kwm {
 namespace {
 const QString kMainSection = QStringLiteral("KWM00607");
 const QString kFormSection = QStringLiteral("KWM00607Form1");
+const QString kDocumentPaneKey = QStringLiteral("DocumentPane");
+const QString kDocumentPaneWidthKey = QStringLiteral("DocumentPaneWidth");
+constexpr int kDocumentPaneWidth = 340;
 }  // namespace
 
 TKWM00607Form1::TKWM00607Form1(InvoiceBook& book, QWidget* parent)
@@ -56,7 +60,7 @@ void TKWM00607Form1::buildFrame() {
     layout->addWidget(statusCaption_);
     layout->addWidget(buildCommandBar());
     setCentralWidget(central);
-    resize(1024, 690);
+    resize(1280, 760);
 }
 
 QWidget* TKWM00607Form1::buildCommandBar() {
@@ -78,6 +82,9 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     // its window arrives with the planner
     add("AppointmentButton", "Termin", "")->setEnabled(false);
     costCarrierButton_ = add("CostCarrierButton", "Kostentraeger", "F4");
+    documentButton_ = add("DocumentPaneButton", "Dokument", "F6");
+    documentButton_->setCheckable(true);
+    documentButton_->setToolTip(Tr("Dokument neben der Rechnung zeigen"));
     auto* dataCheck = new DataCheckArea(bar);
     row->addWidget(dataCheck, 1);
     connect(dataCheck, &DataCheckArea::clicked, this, [this] {
@@ -119,7 +126,8 @@ void TKWM00607Form1::FormCreate(const QStringList& arguments) {
 void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
     journalFrame_ = new TERechnungsjournalFrame1(journalPanel_, book_.Journal());
     journalPanel_->layout()->addWidget(journalFrame_);
-    editor_ = new TInvoiceEditor(book_, splitter_);
+    documentSplitter_ = new QSplitter(Qt::Horizontal, splitter_);
+    editor_ = new TInvoiceEditor(book_, documentSplitter_);
     editor_->setObjectName(QStringLiteral("PageControl"));
     editor_->SetProgramArguments(arguments.mid(1, 2));
     editor_->SetNewButton(newButton_);
@@ -139,9 +147,31 @@ void TKWM00607Form1::createJournalAndEditor(const QStringList& arguments) {
     journalFrame_->SetLoadCallback([this](const QString& number) { editor_->LoadInvoice(number); });
     journalFrame_->ReadSettings(programIni());
     editor_->ReadSettings();
+    createDocumentPane();
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({280, 360});
+}
+
+// The pane follows the invoice shown; whether it is shown and its width are
+// kept in the program's INI file.
+void TKWM00607Form1::createDocumentPane() {
+    documentPane_ = new TInvoiceDocumentPane(documentSplitter_);
+    editor_->SetDocumentShown([this](const QString& file) { documentPane_->ShowDocument(file); });
+    const IniFile& ini = programIni();
+    const bool shown = ini.readBool(kFormSection, kDocumentPaneKey, true);
+    const int paneWidth = ini.readInteger(kFormSection, kDocumentPaneWidthKey, kDocumentPaneWidth);
+    documentSplitter_->setStretchFactor(0, 1);
+    documentSplitter_->setSizes({width() - paneWidth, paneWidth});
+    documentPane_->setVisible(shown);
+    documentButton_->setChecked(shown);
+    connect(documentButton_, &QPushButton::toggled, documentPane_, &QWidget::setVisible);
+}
+
+void TKWM00607Form1::writeDocumentPaneSettings(IniFile& ini) const {
+    ini.writeBool(kFormSection, kDocumentPaneKey, documentButton_->isChecked());
+    if (documentPane_->isVisible())
+        ini.writeInteger(kFormSection, kDocumentPaneWidthKey, documentPane_->width());
 }
 
 void TKWM00607Form1::connectCommands() {
@@ -215,6 +245,7 @@ void TKWM00607Form1::FormClose() {
     if (!editor_) return;  // never set up
     IniFile& ini = programIni();
     journalFrame_->WriteSettings(ini);
+    writeDocumentPaneSettings(ini);
     ini.writeString(kMainSection, QStringLiteral("LastSelRechnung"),
                     journalFrame_->CurrentNumber());
     ini.writeString(kFormSection, QStringLiteral("lastOpenDir"), editor_->LastDocumentFolder());

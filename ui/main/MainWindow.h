@@ -15,6 +15,7 @@ class CommandButton;
 class IniFile;
 class InvoiceBook;
 class TERechnungsjournalFrame1;
+class TInvoiceDocumentPane;
 class TInvoiceEditor;
 
 // The invoice book's main window: the journal list across the top, the invoice
@@ -34,6 +35,7 @@ public:
     IniFile& programIni() const;
     TERechnungsjournalFrame1* journalFrame() const { return journalFrame_; }
     TInvoiceEditor* editor() const { return editor_; }
+    TInvoiceDocumentPane* documentPane() const { return documentPane_; }
     TDateTime startDate() const { return startDate_; }
 
 protected:
@@ -43,6 +45,8 @@ private:
     void buildFrame();
     QWidget* buildCommandBar();
     void createJournalAndEditor(const QStringList& arguments);
+    void createDocumentPane();
+    void writeDocumentPaneSettings(IniFile& ini) const;
     void connectCommands();
     void selectStartInvoice(const QStringList& arguments);
     void newInvoice();
@@ -59,11 +63,14 @@ private:
     CommandButton* paymentButton_ = nullptr;
     CommandButton* openLiabilitiesButton_ = nullptr;
     CommandButton* costCarrierButton_ = nullptr;
+    CommandButton* documentButton_ = nullptr;
     CommandButton* editOrderButton_ = nullptr;
     CommandButton* closeButton_ = nullptr;
     InvoiceBook& book_;
     TERechnungsjournalFrame1* journalFrame_ = nullptr;
     TInvoiceEditor* editor_ = nullptr;
+    QSplitter* documentSplitter_ = nullptr;
+    TInvoiceDocumentPane* documentPane_ = nullptr;
     TDateTime startDate_ = 0;
     bool closed_ = false;
 };
