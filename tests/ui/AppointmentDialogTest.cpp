@@ -173,6 +173,25 @@ TEST_F(AppointmentDialogTest, RefusesThreeMistakesWithTheFocusOnTheField) {
     EXPECT_EQ(storedEvents().size(), 1);
 }
 
+TEST_F(AppointmentDialogTest, AnUnreadablePlannerIniIsNamedAndTheAppointmentStillWritten) {
+    ASSERT_TRUE(QDir().mkpath(installation.path(QStringLiteral("ETC/KWM00101.INI"))));
+    const QString before = invoice.GetXML(true);
+
+    EXPECT_TRUE(SetInvoiceAppointment(invoice, nullptr, [](TKWM00101Form3& dialog) {
+        EXPECT_EQ(Named<QComboBox>(dialog, "Place")->count(), 0);
+        ClickOk(dialog);
+        return dialog.result() == QDialog::Accepted;
+    }));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].type, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Datei \"") + installation.path(QStringLiteral("ETC/KWM00101.INI")) +
+        QStringLiteral("\" kann nicht gelesen werden.")));
+    EXPECT_EQ(storedEvents().size(), 1);
+    EXPECT_EQ(invoice.GetXML(true), before);
+}
+
 TEST_F(AppointmentDialogTest, CancelWritesNothing) {
     EXPECT_FALSE(SetInvoiceAppointment(invoice, nullptr, [](TKWM00101Form3& dialog) {
         ClickCancel(dialog);
