@@ -9,9 +9,10 @@ namespace kwm::demo {
 // "APPLICATION.INI", the users' "SYSDATB.INI" (user DEMO and a locked user),
 // the tenant DEMO with its "SYSDATA.INI" and the user folders, the tenant's
 // suppliers in the address table, the journal configuration, a journal of
-// invoices and the planner with one resource per demo user. Existing files, addresses and invoices
-// are left as they are, so entered data survives a second run. Returns the problems met, empty on
-// success.
+// invoices and the planner with one resource per demo user. Existing files,
+// addresses and invoices are left as they are, so entered data survives a
+// second run.
+// Returns the problems met, empty on success.
 QStringList CreateDemoInstallation(const QString& root);
 
 }  // namespace kwm::demo

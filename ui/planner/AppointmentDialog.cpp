@@ -73,11 +73,14 @@ QTime timeOf(TDateTime day) { return DateTimeFromDayNumber(day).time(); }
 
 TKWM00101Form3::TKWM00101Form3(TPlannerSession& session, TPlannerEvent& event,
                                const TInvoiceReminderDates* dates, QWidget* parent)
-    : QDialog(parent), session_(session), event_(event) {
+    : QDialog(parent),
+      session_(session),
+      event_(event),
+      resources_(session.Database().Resources()) {
     setObjectName(QStringLiteral("KWM00101Form3"));
     setWindowTitle(QStringLiteral("[0101 - 03] - ") + Tr("Termin"));
     resource_ = named(new QComboBox, "Resource");
-    for (const TPlannerResource& resource : session_.Database().Resources())
+    for (const TPlannerResource& resource : resources_)
         resource_->addItem(resource.ResourceName, resource.RecordID);
     subject_ = choiceList("Subject", session_.Ini().Templates(), 255);
     category_ = named(new QSpinBox, "Category");
@@ -190,10 +193,9 @@ void TKWM00101Form3::takeStartDate(double day) {
 
 void TKWM00101Form3::showAppointment() {
     int resourceId = event_.ResourceID;
-    if (resourceId <= 0)
-        resourceId = ResourceOfUser(session_.Database().Resources(), session_.UserName());
+    if (resourceId <= 0) resourceId = ResourceOfUser(resources_, session_.UserName());
     if (resourceId > 0 && resource_->findData(resourceId) < 0)
-        resource_->addItem(ResourceDisplayName({}, resourceId), resourceId);
+        resource_->addItem(ResourceDisplayName(resources_, resourceId), resourceId);
     resource_->setCurrentIndex(resource_->findData(resourceId));
     subject_->setCurrentText(event_.Description);
     category_->setValue(event_.Category);

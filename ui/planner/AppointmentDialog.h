@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "planner/PlannerDB.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -54,6 +56,7 @@ private:
 
     TPlannerSession& session_;
     TPlannerEvent& event_;
+    const TPlannerResources resources_;
     int kind_ = 0;
     QString reference_;
     QString tenant_;
