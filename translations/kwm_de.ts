@@ -1409,5 +1409,205 @@ Geändert am %s von %s.</translation>
         <source>Dokument neben der Rechnung zeigen</source>
         <translation>Dokument neben der Rechnung zeigen</translation>
     </message>
+    <message>
+        <source>Adress-Nr.</source>
+        <translation>Adress-Nr.</translation>
+    </message>
+    <message>
+        <source>Angebots-Nr.</source>
+        <translation>Angebots-Nr.</translation>
+    </message>
+    <message>
+        <source>Bestell-Nr.</source>
+        <translation>Bestell-Nr.</translation>
+    </message>
+    <message>
+        <source>Bestellung</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Kommissionsauftrag</source>
+        <translation>Kommissionsauftrag</translation>
+    </message>
+    <message>
+        <source>Angebot</source>
+        <translation>Angebot</translation>
+    </message>
+    <message>
+        <source>Eingangsrechnung</source>
+        <translation>Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Ausgangsrechnung</source>
+        <translation>Ausgangsrechnung</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Eingangs-Rechnung</source>
+        <translation>Eingangs-Rechnung</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ressource</source>
+        <translation>Unbekannte Ressource</translation>
+    </message>
+    <message>
+        <source>Datensatz wurde nicht geschrieben.</source>
+        <translation>Datensatz wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Das Wiederholungs-Intervall darf nicht 0 sein.</source>
+        <translation>Das Wiederholungs-Intervall darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <source>Waehlen Sie einen Benutzer fuer diesen Termin aus!</source>
+        <translation>Wählen Sie einen Benutzer für diesen Termin aus!</translation>
+    </message>
+    <message>
+        <source>Die Startzeit muss vor der Endezeit liegen.</source>
+        <translation>Die Startzeit muss vor der Endezeit liegen.</translation>
+    </message>
+    <message>
+        <source>Termin eintragen fuer Ressource / Benutzer</source>
+        <translation>Termin eintragen für Ressource / Benutzer</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Endezeit</source>
+        <translation>Endezeit</translation>
+    </message>
+    <message>
+        <source>Erinnerung</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Erneutes Auftreten des Termins</source>
+        <translation>Erneutes Auftreten des Termins</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Ausfuehren</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Ganztaegig</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Erinnerung ueber SMS</source>
+        <translation>Erinnerung über SMS</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>taeglich</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>woechentlich</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>monatlich per Tag</source>
+        <translation>monatlich per Tag</translation>
+    </message>
+    <message>
+        <source>monatlich per Datum</source>
+        <translation>monatlich per Datum</translation>
+    </message>
+    <message>
+        <source>jaehrlich per Tag</source>
+        <translation>jährlich per Tag</translation>
+    </message>
+    <message>
+        <source>jaehrlich per Datum</source>
+        <translation>jährlich per Datum</translation>
+    </message>
+    <message>
+        <source>definiert</source>
+        <translation>definiert</translation>
+    </message>
+    <message>
+        <source>Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Intervall (in Tagen)</source>
+        <translation>Intervall (in Tagen)</translation>
+    </message>
+    <message>
+        <source>Wiederholen bis</source>
+        <translation>Wiederholen bis</translation>
+    </message>
+    <message>
+        <source>Auswahlliste bearbeiten</source>
+        <translation>Auswahlliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Faellig am %s</source>
+        <translation>Fällig am %s</translation>
+    </message>
+    <message>
+        <source>Skonto bis %s</source>
+        <translation>Skonto bis %s</translation>
+    </message>
+    <message>
+        <source>Kein Skonto mehr offen</source>
+        <translation>Kein Skonto mehr offen</translation>
+    </message>
+    <message>
+        <source>Hier klicken, um einen Vorgang zuzuweisen.</source>
+        <translation>Hier klicken, um einen Vorgang zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Vorgang oeffnen</source>
+        <translation>Vorgang öffnen</translation>
+    </message>
+    <message>
+        <source>Zuweisung entfernen</source>
+        <translation>Zuweisung entfernen</translation>
+    </message>
+    <message>
+        <source>Fuer den Planer %s ist keine Terminuebergabe vorgesehen. Der Termin wurde nicht eingetragen.</source>
+        <translation>Für den Planer %s ist keine Terminübergabe vorgesehen. Der Termin wurde nicht eingetragen.</translation>
+    </message>
 </context>
 </TS>

@@ -1104,6 +1104,8 @@ Changed on %s by %s.</translation>
     <message>
         <source>Auftraggeber</source>
         <translation>Ordering party</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1198,6 +1200,8 @@ Changed on %s by %s.</translation>
     <message>
         <source>SEPA-Format</source>
         <translation>SEPA format</translation>
+    </message>
+    <message>
         <source>Objekt:</source>
         <translation>Object:</translation>
     </message>
@@ -1238,10 +1242,6 @@ Changed on %s by %s.</translation>
         <translation>The number ranges could not be saved in &quot;%s&quot;.</translation>
     </message>
     <message>
-        <source>Objekt:</source>
-        <translation>Object:</translation>
-    </message>
-    <message>
         <source>Auftrags-Nr.</source>
         <translation>Job no.</translation>
     </message>
@@ -1272,6 +1272,8 @@ Changed on %s by %s.</translation>
     <message>
         <source>Die Kostentraegerbuchung der Rechnung &quot;%s&quot; wurde nicht gespeichert.</source>
         <translation>The cost-carrier booking of the invoice &quot;%s&quot; was not saved.</translation>
+    </message>
+    <message>
         <source>Mandatsreferenz</source>
         <translation>Mandate reference</translation>
     </message>
@@ -1326,14 +1328,6 @@ Changed on %s by %s.</translation>
     <message>
         <source>Fuer %s liegt der Betrag %s nicht zwischen 0,01 und 999.999.999,99.</source>
         <translation>For %s the amount %s is not between 0.01 and 999,999,999.99.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Mandatsreferenz</source>
-        <translation>Mandate reference</translation>
     </message>
     <message>
         <source>Die Datei %s wird in das Verzeichnis %s kopiert.</source>
@@ -1414,6 +1408,206 @@ Changed on %s by %s.</translation>
     <message>
         <source>Dokument neben der Rechnung zeigen</source>
         <translation>Show the document beside the invoice</translation>
+    </message>
+    <message>
+        <source>Adress-Nr.</source>
+        <translation>Address no.</translation>
+    </message>
+    <message>
+        <source>Angebots-Nr.</source>
+        <translation>Quotation no.</translation>
+    </message>
+    <message>
+        <source>Bestell-Nr.</source>
+        <translation>Purchase order no.</translation>
+    </message>
+    <message>
+        <source>Bestellung</source>
+        <translation>Purchase order</translation>
+    </message>
+    <message>
+        <source>Kommissionsauftrag</source>
+        <translation>Commission order</translation>
+    </message>
+    <message>
+        <source>Angebot</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Eingangsrechnung</source>
+        <translation>Incoming invoice</translation>
+    </message>
+    <message>
+        <source>Ausgangsrechnung</source>
+        <translation>Outgoing invoice</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Eingangs-Rechnung</source>
+        <translation>Incoming invoice</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ressource</source>
+        <translation>Unknown resource</translation>
+    </message>
+    <message>
+        <source>Datensatz wurde nicht geschrieben.</source>
+        <translation>The record was not written.</translation>
+    </message>
+    <message>
+        <source>Das Wiederholungs-Intervall darf nicht 0 sein.</source>
+        <translation>The repeat interval must not be 0.</translation>
+    </message>
+    <message>
+        <source>Waehlen Sie einen Benutzer fuer diesen Termin aus!</source>
+        <translation>Choose a user for this appointment!</translation>
+    </message>
+    <message>
+        <source>Die Startzeit muss vor der Endezeit liegen.</source>
+        <translation>The start time must be before the end time.</translation>
+    </message>
+    <message>
+        <source>Termin eintragen fuer Ressource / Benutzer</source>
+        <translation>Enter appointment for resource / user</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Endezeit</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Erinnerung</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Erneutes Auftreten des Termins</source>
+        <translation>Recurrence of the appointment</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Ausfuehren</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Ganztaegig</source>
+        <translation>All day</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Erinnerung ueber SMS</source>
+        <translation>Reminder by SMS</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>taeglich</source>
+        <translation>daily</translation>
+    </message>
+    <message>
+        <source>woechentlich</source>
+        <translation>weekly</translation>
+    </message>
+    <message>
+        <source>monatlich per Tag</source>
+        <translation>monthly by day</translation>
+    </message>
+    <message>
+        <source>monatlich per Datum</source>
+        <translation>monthly by date</translation>
+    </message>
+    <message>
+        <source>jaehrlich per Tag</source>
+        <translation>yearly by day</translation>
+    </message>
+    <message>
+        <source>jaehrlich per Datum</source>
+        <translation>yearly by date</translation>
+    </message>
+    <message>
+        <source>definiert</source>
+        <translation>defined</translation>
+    </message>
+    <message>
+        <source>Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Intervall (in Tagen)</source>
+        <translation>Interval (in days)</translation>
+    </message>
+    <message>
+        <source>Wiederholen bis</source>
+        <translation>Repeat until</translation>
+    </message>
+    <message>
+        <source>Auswahlliste bearbeiten</source>
+        <translation>Edit choice list</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Faellig am %s</source>
+        <translation>Due on %s</translation>
+    </message>
+    <message>
+        <source>Skonto bis %s</source>
+        <translation>Cash discount until %s</translation>
+    </message>
+    <message>
+        <source>Kein Skonto mehr offen</source>
+        <translation>No cash discount open any more</translation>
+    </message>
+    <message>
+        <source>Hier klicken, um einen Vorgang zuzuweisen.</source>
+        <translation>Click here to assign a reference.</translation>
+    </message>
+    <message>
+        <source>Vorgang oeffnen</source>
+        <translation>Open reference</translation>
+    </message>
+    <message>
+        <source>Zuweisung entfernen</source>
+        <translation>Remove assignment</translation>
+    </message>
+    <message>
+        <source>Fuer den Planer %s ist keine Terminuebergabe vorgesehen. Der Termin wurde nicht eingetragen.</source>
+        <translation>Planner %s does not take appointments. The appointment was not entered.</translation>
     </message>
 </context>
 </TS>

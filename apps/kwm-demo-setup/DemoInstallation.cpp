@@ -5,6 +5,7 @@
 #include "apps/kwm-demo-setup/DemoDocuments.h"
 #include "apps/kwm-demo-setup/DemoInvoices.h"
 #include "apps/kwm-demo-setup/DemoJournalConfig.h"
+#include "apps/kwm-demo-setup/DemoPlanner.h"
 #include "apps/kwm-demo-setup/DemoSuppliers.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -103,6 +104,8 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
     problems << CreateDemoSuppliers(tenantDir + QStringLiteral("ALLGEMEIN/ADRESSEN/"), suppliers);
     problems << CreateDemoJournalConfig(journalDir);
     problems << CreateDemoInvoices(journalDir, suppliers, today);
+    problems << CreateDemoPlanner(root + QStringLiteral("DATA/"), root + QStringLiteral("ETC/"),
+                                  {QStringLiteral("DEMO"), QStringLiteral("GESPERRT")});
     return problems;
 }
 

@@ -8,9 +8,10 @@ namespace kwm::demo {
 // Creates or completes a demo installation below `root`: the standard folders,
 // "APPLICATION.INI", the users' "SYSDATB.INI" (user DEMO and a locked user),
 // the tenant DEMO with its "SYSDATA.INI" and the user folders, the tenant's
-// suppliers in the address table, the journal configuration and a journal of
-// invoices. Existing files, addresses and invoices are left as they are, so
-// entered data survives a second run.
+// suppliers in the address table, the journal configuration, a journal of
+// invoices and the planner with one resource per demo user. Existing files,
+// addresses and invoices are left as they are, so entered data survives a
+// second run.
 // Returns the problems met, empty on success.
 QStringList CreateDemoInstallation(const QString& root);
 

@@ -23,6 +23,7 @@
 #include "ui/journal/JournalListFrame.h"
 #include "ui/liabilities/OpenLiabilitiesForm.h"
 #include "ui/main/DataCheck.h"
+#include "ui/planner/InvoiceAppointment.h"
 
 namespace kwm {
 
@@ -79,8 +80,9 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     deleteButton_ = add("DeleteButton", "Loeschen", "");
     paymentButton_ = add("PaymentButton", "Zahlung erfassen", "F8");
     openLiabilitiesButton_ = add("OpenLiabilitiesButton", "Offene Verbindlichkeiten", "");
-    // its window arrives with the planner
-    add("AppointmentButton", "Termin", "")->setEnabled(false);
+    connect(add("AppointmentButton", "Termin", ""), &QPushButton::clicked, this, [this] {
+        if (editor_) SetInvoiceAppointment(editor_->Invoice(), this);
+    });
     costCarrierButton_ = add("CostCarrierButton", "Kostentraeger", "F4");
     documentButton_ = add("DocumentPaneButton", "Dokument", "F6");
     documentButton_->setCheckable(true);
