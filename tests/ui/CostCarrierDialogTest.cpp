@@ -41,6 +41,14 @@ protected:
     std::unique_ptr<TKWM00607Form6> dialog;
 };
 
+TEST_F(CostCarrierDialog, TheButtonsSitBelowTheFields) {
+    const QWidget* buttons = DialogButton(*dialog, QDialogButtonBox::AcceptRole);
+    ASSERT_NE(buttons, nullptr);
+    const QWidget* lastField = Named<QComboBox>(*dialog, "ArticleGroup");
+    EXPECT_GT(buttons->mapTo(dialog.get(), QPoint(0, 0)).y(),
+              lastField->mapTo(dialog.get(), QPoint(0, lastField->height())).y());
+}
+
 TEST_F(CostCarrierDialog, FormulasAreEvaluatedOnLeavingTheAmounts) {
     EXPECT_EQ(typed("UnitPrice", QStringLiteral("12,5 * 4")), QStringLiteral("50,00"));
     EXPECT_EQ(typed("Quantity", QStringLiteral("1/3")), QStringLiteral("0,333"));

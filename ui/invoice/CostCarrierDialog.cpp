@@ -1,6 +1,7 @@
 #include "ui/invoice/CostCarrierDialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ void TKWM00607Form6::buildControls(const QString& etcDir) {
     form->addRow(Tr("Artikelgruppe"), withButton(group_, presets));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    AddOkCancelButtons(this);
+    layout->addWidget(AddOkCancelButtons(this));
 }
 
 void TKWM00607Form6::showBooking() {
