@@ -7,6 +7,7 @@
 #include "address/CustomerAddress.h"
 #include "address/DBAdress.h"
 #include "core/Dateischutz.h"
+#include "helpers/DemoJournal.h"
 #include "journal/JournalConfig.h"
 #include "journal/JournalDB.h"
 #include "payments/Iban.h"
@@ -107,14 +108,7 @@ std::vector<std::unique_ptr<TCustomerAddress>> storedSuppliers(const QString& ro
 }
 
 std::vector<std::unique_ptr<TERechnungsjournalItem>> storedInvoices(const QString& root) {
-    TERechnungsjournalDB db;
-    EXPECT_TRUE(db.Open(journalDir(root)));
-    std::vector<std::unique_ptr<TERechnungsjournalItem>> invoices;
-    for (bool row = db.Cursor().First(); row; row = db.Cursor().Next()) {
-        invoices.push_back(std::make_unique<TERechnungsjournalItem>());
-        db.LoadFromRow(*invoices.back());
-    }
-    return invoices;
+    return StoredInvoices(journalDir(root));
 }
 
 class DemoInstallation : public ::testing::Test {

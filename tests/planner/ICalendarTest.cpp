@@ -11,6 +11,7 @@
 
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "core/Paths.h"
+#include "helpers/DemoJournal.h"
 #include "journal/JournalDB.h"
 #include "planner/Appointment.h"
 #include "planner/CalendarExport.h"
@@ -42,17 +43,8 @@ QString XProperty(icalcomponent* event, const char* name) {
 // discount today when there is one, so that the reminder falls on its deadline.
 std::unique_ptr<TERechnungsjournalItem> DemoInvoice(const QString& root) {
     EXPECT_TRUE(demo::CreateDemoInstallation(root).isEmpty());
-    TERechnungsjournalDB journal;
-    EXPECT_TRUE(journal.Open(root + QStringLiteral("DATA/DEMO/JOURNALE/ERECHNUNGEN/")));
-    std::unique_ptr<TERechnungsjournalItem> chosen;
-    for (bool row = journal.Cursor().First(); row; row = journal.Cursor().Next()) {
-        auto invoice = std::make_unique<TERechnungsjournalItem>();
-        journal.LoadFromRow(*invoice);
-        const bool discount = ReminderDatesOf(*invoice, Today()).discountDeadline > 0;
-        if (!chosen || discount) chosen = std::move(invoice);
-        if (discount) break;
-    }
-    return chosen;
+    return kwm::test::InvoiceWithOpenDiscount(root +
+                                              QStringLiteral("DATA/DEMO/JOURNALE/ERECHNUNGEN/"));
 }
 
 // Opens calendar files by noting them in `log`, as the desktop's opener would be called.

@@ -7,6 +7,7 @@
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
+#include "helpers/DemoJournal.h"
 #include "journal/JournalDB.h"
 #include "planner/InvoiceAppointment.h"
 #include "support/RecordingUserInterface.h"
@@ -20,21 +21,6 @@ using namespace kwm::test;
 
 namespace {
 
-// An invoice of the demo journal that still grants a cash discount today, when there is one.
-std::unique_ptr<TERechnungsjournalItem> DemoInvoice() {
-    TERechnungsjournalDB journal;
-    EXPECT_TRUE(journal.Open(SystemSettings()->InvoiceJournalDir()));
-    std::unique_ptr<TERechnungsjournalItem> chosen;
-    for (bool row = journal.Cursor().First(); row; row = journal.Cursor().Next()) {
-        auto invoice = std::make_unique<TERechnungsjournalItem>();
-        journal.LoadFromRow(*invoice);
-        const bool discount = ReminderDatesOf(*invoice, Today()).discountDeadline > 0;
-        if (!chosen || discount) chosen = std::move(invoice);
-        if (discount) break;
-    }
-    return chosen;
-}
-
 // The demo user of a fresh demo installation finds the resource made for him
 // and the reminder proposed on the invoice's date at noon.
 TEST(AppointmentOnTheDemo, TheDemoUserFindsHisResourceAndTheInvoicesDate) {
@@ -45,7 +31,7 @@ TEST(AppointmentOnTheDemo, TheDemoUserFindsHisResourceAndTheInvoicesDate) {
     ASSERT_EQ(demo::CreateDemoInstallation(root), QStringList());
     ASSERT_TRUE(InitSystem(TInitMode::BinFolder, root + QStringLiteral("BIN/")));
     ASSERT_TRUE(Login(QStringLiteral("DEMO"), QStringLiteral("demo")));
-    const auto invoice = DemoInvoice();
+    const auto invoice = InvoiceWithOpenDiscount(SystemSettings()->InvoiceJournalDir());
     ASSERT_NE(invoice, nullptr);
     const TDateTime proposed = ReminderDatesOf(*invoice, Today()).Proposed();
 

@@ -15,8 +15,8 @@
 #include "book/ProgramStart.h"
 #include "core/Formats.h"
 #include "core/Settings.h"
+#include "helpers/DemoJournal.h"
 #include "journal/InvoiceItem.h"
-#include "journal/JournalDB.h"
 #include "journal/JournalStore.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
@@ -81,11 +81,9 @@ protected:
     QString shownText() const { return pane().Document()->getAllText(0).text(); }
     // The invoice with the lowest number, which is older than those with a document.
     QString selectInvoiceWithoutDocument() const {
-        TERechnungsjournalDB journal;
-        EXPECT_TRUE(journal.Open(journalDir()));
-        EXPECT_TRUE(journal.Cursor().First());
-        TERechnungsjournalItem oldest;
-        journal.LoadFromRow(oldest);
+        const auto invoices = StoredInvoices(journalDir());
+        if (invoices.empty()) return {};
+        const TERechnungsjournalItem& oldest = *invoices.front();
         if (withDocument.contains(oldest.rnr) || !window->journalFrame()->SelectNumber(oldest.rnr))
             return {};
         return shows(oldest.rnr) ? oldest.rnr : QString();
