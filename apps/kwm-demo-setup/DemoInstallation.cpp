@@ -4,6 +4,7 @@
 
 #include "apps/kwm-demo-setup/DemoInvoices.h"
 #include "apps/kwm-demo-setup/DemoJournalConfig.h"
+#include "apps/kwm-demo-setup/DemoPrintForms.h"
 #include "apps/kwm-demo-setup/DemoSuppliers.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -92,6 +93,7 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
     problems << CreateDemoSuppliers(tenantDir + QStringLiteral("ALLGEMEIN/ADRESSEN/"), suppliers);
     problems << CreateDemoJournalConfig(journalDir);
     problems << CreateDemoInvoices(journalDir, suppliers, today);
+    problems << CreateDemoPrintForms(root + QStringLiteral("ETC/"));
     return problems;
 }
 
