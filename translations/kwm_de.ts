@@ -990,10 +990,6 @@ Geändert am %s von %s.</translation>
         <translation>Haben Sie schon auf Suchen geklickt?</translation>
     </message>
     <message>
-        <source>Das Drucken der Listen steht noch nicht zur Verfuegung.</source>
-        <translation>Das Drucken der Listen steht noch nicht zur Verfügung.</translation>
-    </message>
-    <message>
         <source>Sollen Betraege an den selben Lieferanten in einer Ueberweisung zusammengefasst werden?</source>
         <translation>Sollen Beträge an den selben Lieferanten in einer Überweisung zusammengefasst werden?</translation>
     </message>
@@ -1548,6 +1544,70 @@ Geändert am %s von %s.</translation>
     <message>
         <source>Formular &quot;%s&quot; nicht gefunden in &quot;%s&quot;.</source>
         <translation>Formular &quot;%s&quot; nicht gefunden in &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Persoenlich</source>
+        <translation>Persönlich</translation>
+    </message>
+    <message>
+        <source>Vertraulich</source>
+        <translation>Vertraulich</translation>
+    </message>
+    <message>
+        <source>z. Hd. Buchhaltung</source>
+        <translation>z. Hd. Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Belegbezeichnung</source>
+        <translation>Belegbezeichnung</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Folgeseiten</source>
+        <translation>Folgeseiten</translation>
+    </message>
+    <message>
+        <source>1. Seitennummer</source>
+        <translation>1. Seitennummer</translation>
+    </message>
+    <message>
+        <source>Anschrifterweiterung</source>
+        <translation>Anschrifterweiterung</translation>
+    </message>
+    <message>
+        <source>Drucklayout</source>
+        <translation>Drucklayout</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Formular auswaehlen!</source>
+        <translation>Sie müssen ein Formular auswählen!</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Drucklayout auswaehlen!</source>
+        <translation>Sie müssen ein Drucklayout auswählen!</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%s&quot; ist nicht privat.</source>
+        <translation>Der Ordner &quot;%s&quot; ist nicht privat.</translation>
+    </message>
+    <message>
+        <source>Druckauftrag wird erstellt...</source>
+        <translation>Druckauftrag wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten drucken</source>
+        <translation>Offene Verbindlichkeiten drucken</translation>
+    </message>
+    <message>
+        <source>Sortieren nach</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Zur Zahlung vorgesehene Rechnungen drucken</source>
+        <translation>Zur Zahlung vorgesehene Rechnungen drucken</translation>
     </message>
 </context>
 </TS>

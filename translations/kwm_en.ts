@@ -990,10 +990,6 @@ Changed on %s by %s.</translation>
         <translation>Have you clicked on Search yet?</translation>
     </message>
     <message>
-        <source>Das Drucken der Listen steht noch nicht zur Verfuegung.</source>
-        <translation>Printing the lists is not available yet.</translation>
-    </message>
-    <message>
         <source>Sollen Betraege an den selben Lieferanten in einer Ueberweisung zusammengefasst werden?</source>
         <translation>Combine amounts to the same supplier into one transfer?</translation>
     </message>
@@ -1554,6 +1550,70 @@ Changed on %s by %s.</translation>
     <message>
         <source>Formular &quot;%s&quot; nicht gefunden in &quot;%s&quot;.</source>
         <translation>Form &quot;%s&quot; not found in &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Persoenlich</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Vertraulich</source>
+        <translation>Confidential</translation>
+    </message>
+    <message>
+        <source>z. Hd. Buchhaltung</source>
+        <translation>Attn. Accounts</translation>
+    </message>
+    <message>
+        <source>Belegbezeichnung</source>
+        <translation>Document title</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Folgeseiten</source>
+        <translation>Following pages</translation>
+    </message>
+    <message>
+        <source>1. Seitennummer</source>
+        <translation>First page number</translation>
+    </message>
+    <message>
+        <source>Anschrifterweiterung</source>
+        <translation>Address addition</translation>
+    </message>
+    <message>
+        <source>Drucklayout</source>
+        <translation>Print layout</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Formular auswaehlen!</source>
+        <translation>You must choose a form!</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Drucklayout auswaehlen!</source>
+        <translation>You must choose a print layout!</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%s&quot; ist nicht privat.</source>
+        <translation>The folder &quot;%s&quot; is not private.</translation>
+    </message>
+    <message>
+        <source>Druckauftrag wird erstellt...</source>
+        <translation>Creating the print job...</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten drucken</source>
+        <translation>Print open liabilities</translation>
+    </message>
+    <message>
+        <source>Sortieren nach</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Zur Zahlung vorgesehene Rechnungen drucken</source>
+        <translation>Print invoices planned for payment</translation>
     </message>
 </context>
 </TS>
