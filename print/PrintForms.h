@@ -18,8 +18,9 @@
 //             align="0" fontcolor="0">Seite $Seite$ von $Seiten$, $Datum$</text>
 //     </formular>
 //   </formulare>
-// "body" is where the rows go. A text's "$name$" are the job's page variables
-// and "$Seite$"/"$Seiten$", the page and the page count of its section.
+// "body" is where the rows go. A text's "$name$" are the job's page variables,
+// "$Seite$" and "$Seiten$" (the page's number and the last number of its
+// section) and "$Dokument$" (the job's document title).
 namespace kwm {
 
 struct TPrintFormElement {
