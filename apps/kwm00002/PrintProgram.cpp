@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include "apps/kwm00002/PrintOutput.h"
 #include "core/Formats.h"
@@ -16,6 +17,9 @@ namespace kwm {
 namespace {
 
 constexpr int kPositionalArguments = 4;
+constexpr int kScreenshotDelayMs = 1000;
+constexpr int kPreviewWidth = 900;  // a whole page readable at first sight
+constexpr int kPreviewHeight = 1000;
 
 QStringList positional(const QStringList& arguments) {
     QStringList values;
@@ -74,8 +78,15 @@ void TPrintProgram::ShowPreview() {
     printer.setDocName(job_.Title);
     QPrintPreviewDialog preview(&printer);
     preview.setWindowTitle(job_.Title);
+    preview.resize(kPreviewWidth, kPreviewHeight);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [this](QPrinter* target) { RenderPages(*target, pages_); });
+    const QString screenshot = qEnvironmentVariable("KWM_SCREENSHOT");
+    if (!screenshot.isEmpty())
+        QTimer::singleShot(kScreenshotDelayMs, &preview, [&preview, screenshot] {
+            preview.grab().save(screenshot);
+            preview.reject();
+        });
     preview.exec();
 }
 

@@ -21,7 +21,8 @@ public:
     bool Load(const QStringList& arguments);
     // The PDF copy; false when it could not be written (reported).
     bool WritePdfCopy();
-    // The preview window, modal; returns when the user closes it.
+    // The preview window, modal; returns when the user closes it. With
+    // KWM_SCREENSHOT=<file.png> it is saved as a picture and closed a second after start.
     void ShowPreview();
     // "-PDF" among the arguments or KWM_PRINT_PDF_ONLY=1: no window.
     static bool PdfOnlyRequested(const QStringList& arguments);

@@ -9,6 +9,7 @@
 // KWM00002 <tenant> <forms folder> <job file> <mode> [-CONTAINER] [-PDF]
 // With "-PDF" or KWM_PRINT_PDF_ONLY=1 it writes the PDF without a window; with
 // KWM_UNATTENDED=1 it shows no window either and its messages go to standard error.
+// KWM_SCREENSHOT=<file.png> saves the preview as a picture and closes it.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -139,6 +140,32 @@ TEST_F(DemoPrint, ThePaymentListCarriesTheRemittanceTexts) {
         EXPECT_TRUE(flat.contains(remittance.left(40))) << remittance.toStdString();
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Summe der Zahlungen:")));
+}
+
+TEST_F(DemoPrint, ThePreviewShowsTheFirstPage) {
+    settings.layoutName = demo::kDemoOpenListLayout;
+    const TListPrintResult result =
+        TOpenListPrint(settings, place).Run({open[0].invoice.get()}, Today());
+    const QString shot = folder.file(QStringLiteral("preview.png"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("KWM_UNATTENDED"));
+    environment.insert(QStringLiteral("KWM_SCREENSHOT"), shot);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KWM_PRINT_PROGRAM),
+                  {QStringLiteral("DEMO"), place.formsDir, result.jobFile, QStringLiteral("1")});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    const QString keep = qEnvironmentVariable("KWM_PRINT_KEEP_PDF_DIR");
+    if (!keep.isEmpty()) image.save(keep + QStringLiteral("/preview.png"));
+    // The page shows the form's blue band somewhere on the grey preview.
+    bool blue = false;
+    for (int y = 0; y < image.height() && !blue; y += 2)
+        for (int x = 0; x < image.width() && !blue; x += 2)
+            blue = image.pixelColor(x, y) == QColor(31, 63, 127);
+    EXPECT_TRUE(blue);
 }
 
 TEST_F(DemoPrint, BadJobsGiveGermanMessagesAndNoPdf) {
