@@ -14,8 +14,12 @@
 
 namespace kwm {
 
+namespace {
+
 // The list prints open the print program's preview window.
 constexpr int kPreviewMode = 1;
+
+}  // namespace
 
 QString SafeFileName(const QString& text) {
     QString name = text.trimmed();

@@ -1,5 +1,6 @@
 #include "apps/kwm00002/PrintProgram.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -61,6 +62,8 @@ bool TPrintProgram::Load(const QStringList& arguments) {
             return fail(
                 FormatText(Tr("Formular \"%s\" nicht gefunden in \"%s\"."), {name, formsFile}));
     pages_ = LayOutPages(job_, *first, *following);
+    // A job handed over as an exchange file is read once: it goes now.
+    if (jobFile.endsWith(QLatin1String(".$$$"))) QFile::remove(jobFile);
     const QString name =
         IsPlainFileName(job_.PdfFileName) ? job_.PdfFileName : job_.Title + QStringLiteral(".PDF");
     if (!job_.PdfFolder.isEmpty()) pdfFile_ = JoinPath(NormalizePath(job_.PdfFolder, true), name);

@@ -18,6 +18,7 @@ namespace kwm {
 class TPrintProgram {
 public:
     // False with the German reason reported when the job cannot be printed.
+    // A job file named "*.$$$" (an exchange file) is removed once it is read.
     bool Load(const QStringList& arguments);
     // The PDF copy; false when it could not be written (reported).
     bool WritePdfCopy();

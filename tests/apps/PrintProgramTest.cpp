@@ -82,6 +82,7 @@ protected:
         EXPECT_EQ(result.error, QString());
         const auto [exitCode, errors] = runPrintProgram(place.formsDir, result.jobFile);
         EXPECT_EQ(exitCode, 0) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(result.jobFile)) << "the exchange file is read once";
         pdf = place.pdfFolder + pdfName;
         EXPECT_TRUE(QFile::exists(pdf));
         const QString keep = qEnvironmentVariable("KWM_PRINT_KEEP_PDF_DIR");
