@@ -7,6 +7,7 @@
 #include "InvoiceEditorTestSupport.h"
 #include "core/Paths.h"
 #include "ui/common/DateEdit.h"
+#include "ui/common/LogMsgListForm.h"
 #include "ui/liabilities/OpenLiabilitiesForm.h"
 #include "ui/print/OpenListPrintDialog.h"
 #include "ui/print/PaymentListPrintDialog.h"
@@ -51,16 +52,23 @@ protected:
             store(item);
         }
     }
+    // The job files of the private folder are the print program's to remove: here there is none.
+    ~PrintDialogs() override {
+        for (const QFileInfo& file : jobFiles())
+            if (!before.contains(file)) QFile::remove(file.filePath());
+    }
     template <class T>
     T* child(QWidget& parent, const char* name) {
         return Named<T>(parent, name);
     }
+    static QFileInfoList jobFiles() {
+        return QDir(PrivateTempDir()).entryInfoList({QStringLiteral("*.$$$")}, QDir::Files);
+    }
     // The job files the print runs of this test wrote, as text.
     QStringList newJobs() const {
         QStringList jobs;
-        const QDir temp(PrivateTempDir());
-        for (const QFileInfo& file : temp.entryInfoList({QStringLiteral("*.$$$")}, QDir::Files))
-            if (file.lastModified() >= started) {
+        for (const QFileInfo& file : jobFiles())
+            if (!before.contains(file)) {
                 const QByteArray bytes = ReadAll(file.filePath());
                 jobs << QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
                                            bytes.size() / 2);
@@ -68,7 +76,7 @@ protected:
         return jobs;
     }
 
-    QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    const QFileInfoList before = jobFiles();
 };
 
 TEST_F(PrintDialogs, ChoicesAreCheckedAndKeptInTheProgramIni) {
@@ -153,6 +161,31 @@ TEST_F(PrintDialogs, TheOpenLiabilitiesButtonsPrintBothLists) {
     // Without the print program in BIN both runs say so.
     EXPECT_EQ(
         messageTexts().filter(QStringLiteral("Kann die angegebene Datei nicht finden")).size(), 2);
+}
+
+TEST_F(PrintDialogs, AMissingAddressIsListedUnderFehler) {
+    auto item = sampleInvoice(QStringLiteral("2024-00003"));
+    item->lieferer = {QStringLiteral("99999"), QStringLiteral("Unbekannt")};
+    store(item);
+    TKWM00607Form2 form(*book);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    child<QPushButton>(form, "SearchButton")->click();
+    DialogScript script;
+    script.then([this](QDialog& dialog) { child<QPushButton>(dialog, "PrintButton")->click(); });
+    QStringList listed;
+    script.then([&listed](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("LogMsgListForm"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fehler"));
+        for (const auto& entry : static_cast<TLogMsgListForm&>(dialog).entries().PrintLines())
+            listed << entry;
+    });
+    child<QPushButton>(form, "PrintOpenButton")->click();
+    EXPECT_EQ(script.answered, 2);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed[0].endsWith(QStringLiteral("Adresse \"99999\" nicht gefunden.")))
+        << listed[0].toStdString();
+    EXPECT_EQ(newJobs().size(), 1);
 }
 
 }  // namespace
