@@ -21,6 +21,7 @@
 #include "ui/common/DateEdit.h"
 #include "ui/common/InvoiceWaitCursor.h"
 #include "ui/common/LogMsgListForm.h"
+#include "ui/common/PrepareForm.h"
 
 namespace kwm {
 
@@ -91,6 +92,7 @@ TListPrintDialog::TListPrintDialog(InvoiceBook& book, const QString& iniSection,
     layout->addWidget(buttons);
     date_->setDate(Today());
     restoreSettings();
+    PrepareForm(this, false);
 }
 
 void TListPrintDialog::done(int result) {
