@@ -39,27 +39,41 @@ std::unique_ptr<TERgZbReferenz> payment(TERechnungsjournalItem& invoice, std::ui
 }
 
 TEST_F(PrintFixture, SupplierSumsCoverOnlyTheirOwnInvoices) {
-    addInvoice(QStringLiteral("ER-1"), QStringLiteral("L100"), 11900);
-    addInvoice(QStringLiteral("ER-2"), QStringLiteral("L200"), 5000);
+    addInvoice(QStringLiteral("ER-1"), QStringLiteral("L100"), 5000);
+    addInvoice(QStringLiteral("ER-2"), QStringLiteral("L200"), 11900);
     addInvoice(QStringLiteral("ER-3"), QStringLiteral("L100"), 10000);
     auto list = invoiceList();
     TOpenListPrint::SortForPrint(list, false);
     const auto sums = TOpenListPrint::BuildSums(list, 46005);  // within the 2 % days
     ASSERT_EQ(sums.size(), 2u);
     EXPECT_EQ(sums[0].key, QStringLiteral("L100"));
-    EXPECT_EQ(sums[0].payable, Currency::fromCents(11662 + 9800));
-    EXPECT_EQ(sums[0].gross, Currency::fromCents(21900));
-    ASSERT_EQ(sums[0].discounts.size(), 1u);
-    EXPECT_EQ(sums[0].discounts[0].first, 2.0);
-    EXPECT_EQ(sums[0].discounts[0].second, Currency::fromCents(238 + 200));
-    EXPECT_EQ(sums[1].payable, Currency::fromCents(4900));
-    EXPECT_EQ(sums[1].gross, Currency::fromCents(5000));
+    EXPECT_EQ(sums[0].payable, Currency::fromCents(4900 + 9800));
+    EXPECT_EQ(sums[0].gross, Currency::fromCents(15000));
+    // 119,00 with 2 % still open: 116,62 to pay, 2,38 discount.
+    EXPECT_EQ(sums[1].key, QStringLiteral("L200"));
+    EXPECT_EQ(sums[1].payable, Currency::fromCents(11662));
+    EXPECT_EQ(sums[1].gross, Currency::fromCents(11900));
+    ASSERT_EQ(sums[1].discounts.size(), 1u);
+    EXPECT_EQ(sums[1].discounts[0].first, 2.0);
+    EXPECT_EQ(sums[1].discounts[0].second, Currency::fromCents(238));
 
     TPrintVariables variables;
     TOpenListPrint::SetSumVariables(variables, sums[0]);
-    EXPECT_EQ(variables.Value(QStringLiteral("$1062000$")), QStringLiteral("214,62 EUR"));
-    EXPECT_EQ(variables.Value(QStringLiteral("$1062001$")), QStringLiteral("(2 %) 4,38 EUR"));
-    EXPECT_EQ(variables.Value(QStringLiteral("$1062002$")), QStringLiteral("219,00 EUR"));
+    EXPECT_EQ(variables.Value(QStringLiteral("$1062000$")), QStringLiteral("147,00 EUR"));
+    EXPECT_EQ(variables.Value(QStringLiteral("$1062001$")), QStringLiteral("(2 %) 3,00 EUR"));
+    EXPECT_EQ(variables.Value(QStringLiteral("$1062002$")), QStringLiteral("150,00 EUR"));
+}
+
+TEST_F(PrintFixture, OneDiscountLinePerPercentage) {
+    addInvoice(QStringLiteral("ER-1"), QStringLiteral("L100"), 10000);
+    TERechnungsjournalItem& three =
+        addInvoice(QStringLiteral("ER-2"), QStringLiteral("L100"), 20000);
+    three.zahlungsbedingungen[0].percent = 3;
+    TOpenListPrint::TSupplierSumm sums = TOpenListPrint::BuildSums(invoiceList(), 46005).front();
+    TPrintVariables variables;
+    TOpenListPrint::SetSumVariables(variables, sums);
+    EXPECT_EQ(variables.Value(QStringLiteral("$1062001$")),
+              QStringLiteral("(2 %) 2,00 EUR\r\n(3 %) 6,00 EUR"));
 }
 
 TEST_F(PrintFixture, NoDiscountAfterItsDeadline) {
