@@ -37,7 +37,6 @@ struct TListPrintPlace {
     QString pdfFolder;     // where the print program puts the PDF copy
     QString binDir;        // the print program's folder
     QString tenant;
-    QString user;
     TCustomerAddressPool* addresses = nullptr;
     std::function<void(int done, int total)> progress;
 };

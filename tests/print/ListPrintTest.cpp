@@ -76,6 +76,18 @@ TEST_F(PrintFixture, OneDiscountLinePerPercentage) {
               QStringLiteral("(2 %) 2,00 EUR\r\n(3 %) 6,00 EUR"));
 }
 
+TEST(SafeFileName, KeepsTheTitleInsideItsFolder) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral(" Offene Posten "), QStringLiteral("Offene Posten")},
+        {QStringLiteral("../etc/passwd"), QStringLiteral(".._etc_passwd")},
+        {QStringLiteral("A:B*C?\"D<E>F|G\\H"), QStringLiteral("A_B_C__D_E_F_G_H")},
+        {QStringLiteral(".."), QString()},
+        {QStringLiteral("Zeile\nzwei"), QStringLiteral("Zeile_zwei")},
+    };
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(SafeFileName(title), name) << title.toStdString();
+}
+
 TEST_F(PrintFixture, NoDiscountAfterItsDeadline) {
     addInvoice(QStringLiteral("ER-1"), QStringLiteral("L100"), 11900);
     const auto sums = TOpenListPrint::BuildSums(invoiceList(), 46020);

@@ -171,7 +171,6 @@ TListPrintPlace TListPrintDialog::Place() const {
         place.tenant = system->TenantName;
     }
     if (user) place.pdfFolder = user->UserDocDir;
-    place.user = book_.User();
     place.addresses = &book_.Addresses();
     const QString temp = PrivateTempDir();
     if (IsPrivateFolder(temp))
