@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QRandomGenerator>
 
+#include "address/CustomerAddress.h"
 #include "print/PrintHelperSYSDATB.h"
 #include "print/PrintJob.h"
 #include "print/PrintLayout.h"
@@ -31,7 +33,10 @@ protected:
         TPrintVariables variables;
         variables.Set(QStringLiteral("$AdresseLang$"), QStringLiteral("Holz & Co\r\nBonn"));
         job.WritePageParams(variables, 46000.25);
-        job.WriteCurrentAddress(nullptr);
+        TCustomerAddress address;
+        address.id = QStringLiteral("L100");
+        address.ustidnr = QStringLiteral("DE<123>");
+        job.WriteCurrentAddress(&address);
         job.WriteResetFirstPage();
         TPrintRowStyle bold;
         bold.fontStyle = QStringLiteral("B");
@@ -69,6 +74,14 @@ TEST_F(PrintJobReader, ReadsWhatTheJobHelperWrote) {
                                         Kind::Address, Kind::ResetFirstPage, Kind::Area,
                                         Kind::AreaHeader}));
     EXPECT_EQ(job.Steps[0].pageNumber, 3);
+    EXPECT_EQ(job.Steps[3].addressId, QStringLiteral("L100"));
+    QBuffer document(&job.Steps[3].addressDocument);
+    document.open(QIODevice::ReadOnly);
+    TCustomerAddress address;
+    address.LoadFromStream(&document);
+    EXPECT_FALSE(address.HasError()) << address.ErrorText().toStdString();
+    EXPECT_EQ(address.id, QStringLiteral("L100"));
+    EXPECT_EQ(address.ustidnr, QStringLiteral("DE<123>"));
     const auto& params = job.Steps[2].params;
     ASSERT_EQ(params.size(), 3u);
     EXPECT_EQ(params[0].second, QStringLiteral("Holz & Co\r\nBonn"));
