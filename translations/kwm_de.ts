@@ -990,10 +990,6 @@ Geändert am %s von %s.</translation>
         <translation>Haben Sie schon auf Suchen geklickt?</translation>
     </message>
     <message>
-        <source>Das Drucken der Listen steht noch nicht zur Verfuegung.</source>
-        <translation>Das Drucken der Listen steht noch nicht zur Verfügung.</translation>
-    </message>
-    <message>
         <source>Sollen Betraege an den selben Lieferanten in einer Ueberweisung zusammengefasst werden?</source>
         <translation>Sollen Beträge an den selben Lieferanten in einer Überweisung zusammengefasst werden?</translation>
     </message>
@@ -1608,6 +1604,242 @@ Geändert am %s von %s.</translation>
     <message>
         <source>Fuer den Planer %s ist keine Terminuebergabe vorgesehen. Der Termin wurde nicht eingetragen.</source>
         <translation>Für den Planer %s ist keine Terminübergabe vorgesehen. Der Termin wurde nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>Drucklayout &quot;%s&quot; nicht gefunden.</source>
+        <translation>Drucklayout &quot;%s&quot; nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag &quot;%s&quot; kann nicht angelegt werden.</source>
+        <translation>Der Druckauftrag &quot;%s&quot; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag &quot;%s&quot; kann nicht geschrieben werden.</source>
+        <translation>Der Druckauftrag &quot;%s&quot; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s konnte keinem Zahlungsweg zugeordnet werden.</source>
+        <translation>Der Betrag von %n %s konnte keinem Zahlungsweg zugeordnet werden.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wurde in Bar erstattet.</source>
+        <translation>Der Betrag von %n %s wurde in Bar erstattet.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wurde in Scheckform erstattet.</source>
+        <translation>Der Betrag von %n %s wurde in Scheckform erstattet.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wird dem Konto &quot;%s&quot; IBAN %s - BIC %s (%s) gutgeschrieben.</source>
+        <translation>Der Betrag von %n %s wird dem Konto &quot;%s&quot; IBAN %s - BIC %s (%s) gutgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wird dem Konto IBAN %s - BIC %s (%s) gutgeschrieben.</source>
+        <translation>Der Betrag von %n %s wird dem Konto IBAN %s - BIC %s (%s) gutgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wird vom Konto IBAN %s - BIC %s (%s) per Lastschrift eingezogen.</source>
+        <translation>Der Betrag von %n %s wird vom Konto IBAN %s - BIC %s (%s) per Lastschrift eingezogen.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Vorkasse zu entrichten.</source>
+        <translation>Der Betrag von %n %s ist per Vorkasse zu entrichten.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Nachnahme zu entrichten.</source>
+        <translation>Der Betrag von %n %s ist per Nachnahme zu entrichten.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Kreditkarte zu entrichten.</source>
+        <translation>Der Betrag von %n %s ist per Kreditkarte zu entrichten.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per PayPal zu entrichten.</source>
+        <translation>Der Betrag von %n %s ist per PayPal zu entrichten.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Onlinezahlung zu entrichten.</source>
+        <translation>Der Betrag von %n %s ist per Onlinezahlung zu entrichten.</translation>
+    </message>
+    <message>
+        <source>Zahlungsliste</source>
+        <translation>Zahlungsliste</translation>
+    </message>
+    <message>
+        <source>Schwerwiegender Fehler.</source>
+        <translation>Schwerwiegender Fehler.</translation>
+    </message>
+    <message>
+        <source>Referenz zur Rechnung &quot;%s&quot; fehlt.</source>
+        <translation>Referenz zur Rechnung &quot;%s&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>zuzuegl. MwSt.</source>
+        <translation>zuzügl. MwSt.</translation>
+    </message>
+    <message>
+        <source>incl. MwSt.</source>
+        <translation>incl. MwSt.</translation>
+    </message>
+    <message>
+        <source>Steuerfrei</source>
+        <translation>Steuerfrei</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Nicht mahnen</source>
+        <translation>Nicht mahnen</translation>
+    </message>
+    <message>
+        <source>$KundenNummer$</source>
+        <translation>$KundenNummer$</translation>
+    </message>
+    <message>
+        <source>$Adressgruppe$</source>
+        <translation>$Adressgruppe$</translation>
+    </message>
+    <message>
+        <source>$ErsteFaxNr$</source>
+        <translation>$ErsteFaxNr$</translation>
+    </message>
+    <message>
+        <source>$ErsteTelNr$</source>
+        <translation>$ErsteTelNr$</translation>
+    </message>
+    <message>
+        <source>$ErsteEMail$</source>
+        <translation>$ErsteEMail$</translation>
+    </message>
+    <message>
+        <source>$UmsatzsteuerID$</source>
+        <translation>$UmsatzsteuerID$</translation>
+    </message>
+    <message>
+        <source>$SteuerNr$</source>
+        <translation>$SteuerNr$</translation>
+    </message>
+    <message>
+        <source>$Informationen$</source>
+        <translation>$Informationen$</translation>
+    </message>
+    <message>
+        <source>$Debitor$</source>
+        <translation>$Debitor$</translation>
+    </message>
+    <message>
+        <source>$DebitorKreditLimit$</source>
+        <translation>$DebitorKreditLimit$</translation>
+    </message>
+    <message>
+        <source>$DebitorVersicherung$</source>
+        <translation>$DebitorVersicherung$</translation>
+    </message>
+    <message>
+        <source>$DebitorBonitaet$</source>
+        <translation>$DebitorBonitaet$</translation>
+    </message>
+    <message>
+        <source>$Kreditor$</source>
+        <translation>$Kreditor$</translation>
+    </message>
+    <message>
+        <source>$EigeneKundenNummer$</source>
+        <translation>$EigeneKundenNummer$</translation>
+    </message>
+    <message>
+        <source>$KreditorBearbeiter$</source>
+        <translation>$KreditorBearbeiter$</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei &quot;%s&quot; kann nicht geschrieben werden.</source>
+        <translation>Die PDF-Datei &quot;%s&quot; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00002 Mandant Formularordner Druckauftrag Modus</source>
+        <translation>Aufruf: KWM00002 Mandant Formularordner Druckauftrag Modus</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag &quot;%s&quot; ist unvollstaendig oder beschaedigt.</source>
+        <translation>Der Druckauftrag &quot;%s&quot; ist unvollständig oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Formular &quot;%s&quot; nicht gefunden in &quot;%s&quot;.</source>
+        <translation>Formular &quot;%s&quot; nicht gefunden in &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Persoenlich</source>
+        <translation>Persönlich</translation>
+    </message>
+    <message>
+        <source>Vertraulich</source>
+        <translation>Vertraulich</translation>
+    </message>
+    <message>
+        <source>z. Hd. Buchhaltung</source>
+        <translation>z. Hd. Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Belegbezeichnung</source>
+        <translation>Belegbezeichnung</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Folgeseiten</source>
+        <translation>Folgeseiten</translation>
+    </message>
+    <message>
+        <source>1. Seitennummer</source>
+        <translation>1. Seitennummer</translation>
+    </message>
+    <message>
+        <source>Anschrifterweiterung</source>
+        <translation>Anschrifterweiterung</translation>
+    </message>
+    <message>
+        <source>Drucklayout</source>
+        <translation>Drucklayout</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Formular auswaehlen!</source>
+        <translation>Sie müssen ein Formular auswählen!</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Drucklayout auswaehlen!</source>
+        <translation>Sie müssen ein Drucklayout auswählen!</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%s&quot; ist nicht privat.</source>
+        <translation>Der Ordner &quot;%s&quot; ist nicht privat.</translation>
+    </message>
+    <message>
+        <source>Druckauftrag wird erstellt...</source>
+        <translation>Druckauftrag wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten drucken</source>
+        <translation>Offene Verbindlichkeiten drucken</translation>
+    </message>
+    <message>
+        <source>Sortieren nach</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Zur Zahlung vorgesehene Rechnungen drucken</source>
+        <translation>Zur Zahlung vorgesehene Rechnungen drucken</translation>
     </message>
 </context>
 </TS>

@@ -990,10 +990,6 @@ Changed on %s by %s.</translation>
         <translation>Have you clicked on Search yet?</translation>
     </message>
     <message>
-        <source>Das Drucken der Listen steht noch nicht zur Verfuegung.</source>
-        <translation>Printing the lists is not available yet.</translation>
-    </message>
-    <message>
         <source>Sollen Betraege an den selben Lieferanten in einer Ueberweisung zusammengefasst werden?</source>
         <translation>Combine amounts to the same supplier into one transfer?</translation>
     </message>
@@ -1608,6 +1604,242 @@ Changed on %s by %s.</translation>
     <message>
         <source>Fuer den Planer %s ist keine Terminuebergabe vorgesehen. Der Termin wurde nicht eingetragen.</source>
         <translation>Planner %s does not take appointments. The appointment was not entered.</translation>
+    </message>
+    <message>
+        <source>Drucklayout &quot;%s&quot; nicht gefunden.</source>
+        <translation>Print layout &quot;%s&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag &quot;%s&quot; kann nicht angelegt werden.</source>
+        <translation>The print job &quot;%s&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag &quot;%s&quot; kann nicht geschrieben werden.</source>
+        <translation>The print job &quot;%s&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s konnte keinem Zahlungsweg zugeordnet werden.</source>
+        <translation>The amount of %n %s could not be assigned to a payment method.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wurde in Bar erstattet.</source>
+        <translation>The amount of %n %s was paid in cash.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wurde in Scheckform erstattet.</source>
+        <translation>The amount of %n %s was paid by cheque.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wird dem Konto &quot;%s&quot; IBAN %s - BIC %s (%s) gutgeschrieben.</source>
+        <translation>The amount of %n %s will be credited to the account &quot;%s&quot; IBAN %s - BIC %s (%s).</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wird dem Konto IBAN %s - BIC %s (%s) gutgeschrieben.</source>
+        <translation>The amount of %n %s will be credited to the account IBAN %s - BIC %s (%s).</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s wird vom Konto IBAN %s - BIC %s (%s) per Lastschrift eingezogen.</source>
+        <translation>The amount of %n %s will be collected by direct debit from the account IBAN %s - BIC %s (%s).</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Vorkasse zu entrichten.</source>
+        <translation>The amount of %n %s is to be paid in advance.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Nachnahme zu entrichten.</source>
+        <translation>The amount of %n %s is to be paid cash on delivery.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Kreditkarte zu entrichten.</source>
+        <translation>The amount of %n %s is to be paid by credit card.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per PayPal zu entrichten.</source>
+        <translation>The amount of %n %s is to be paid by PayPal.</translation>
+    </message>
+    <message>
+        <source>Der Betrag von %n %s ist per Onlinezahlung zu entrichten.</source>
+        <translation>The amount of %n %s is to be paid online.</translation>
+    </message>
+    <message>
+        <source>Zahlungsliste</source>
+        <translation>Payment list</translation>
+    </message>
+    <message>
+        <source>Schwerwiegender Fehler.</source>
+        <translation>Serious error.</translation>
+    </message>
+    <message>
+        <source>Referenz zur Rechnung &quot;%s&quot; fehlt.</source>
+        <translation>The reference to invoice &quot;%s&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>zuzuegl. MwSt.</source>
+        <translation>plus VAT</translation>
+    </message>
+    <message>
+        <source>incl. MwSt.</source>
+        <translation>incl. VAT</translation>
+    </message>
+    <message>
+        <source>Steuerfrei</source>
+        <translation>Tax-free</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Nicht mahnen</source>
+        <translation>No reminders</translation>
+    </message>
+    <message>
+        <source>$KundenNummer$</source>
+        <translation>$KundenNummer$</translation>
+    </message>
+    <message>
+        <source>$Adressgruppe$</source>
+        <translation>$Adressgruppe$</translation>
+    </message>
+    <message>
+        <source>$ErsteFaxNr$</source>
+        <translation>$ErsteFaxNr$</translation>
+    </message>
+    <message>
+        <source>$ErsteTelNr$</source>
+        <translation>$ErsteTelNr$</translation>
+    </message>
+    <message>
+        <source>$ErsteEMail$</source>
+        <translation>$ErsteEMail$</translation>
+    </message>
+    <message>
+        <source>$UmsatzsteuerID$</source>
+        <translation>$UmsatzsteuerID$</translation>
+    </message>
+    <message>
+        <source>$SteuerNr$</source>
+        <translation>$SteuerNr$</translation>
+    </message>
+    <message>
+        <source>$Informationen$</source>
+        <translation>$Informationen$</translation>
+    </message>
+    <message>
+        <source>$Debitor$</source>
+        <translation>$Debitor$</translation>
+    </message>
+    <message>
+        <source>$DebitorKreditLimit$</source>
+        <translation>$DebitorKreditLimit$</translation>
+    </message>
+    <message>
+        <source>$DebitorVersicherung$</source>
+        <translation>$DebitorVersicherung$</translation>
+    </message>
+    <message>
+        <source>$DebitorBonitaet$</source>
+        <translation>$DebitorBonitaet$</translation>
+    </message>
+    <message>
+        <source>$Kreditor$</source>
+        <translation>$Kreditor$</translation>
+    </message>
+    <message>
+        <source>$EigeneKundenNummer$</source>
+        <translation>$EigeneKundenNummer$</translation>
+    </message>
+    <message>
+        <source>$KreditorBearbeiter$</source>
+        <translation>$KreditorBearbeiter$</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei &quot;%s&quot; kann nicht geschrieben werden.</source>
+        <translation>The PDF file &quot;%s&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00002 Mandant Formularordner Druckauftrag Modus</source>
+        <translation>Usage: KWM00002 tenant forms-folder print-job mode</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag &quot;%s&quot; ist unvollstaendig oder beschaedigt.</source>
+        <translation>The print job &quot;%s&quot; is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Formular &quot;%s&quot; nicht gefunden in &quot;%s&quot;.</source>
+        <translation>Form &quot;%s&quot; not found in &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Persoenlich</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Vertraulich</source>
+        <translation>Confidential</translation>
+    </message>
+    <message>
+        <source>z. Hd. Buchhaltung</source>
+        <translation>Attn. Accounts</translation>
+    </message>
+    <message>
+        <source>Belegbezeichnung</source>
+        <translation>Document title</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Folgeseiten</source>
+        <translation>Following pages</translation>
+    </message>
+    <message>
+        <source>1. Seitennummer</source>
+        <translation>First page number</translation>
+    </message>
+    <message>
+        <source>Anschrifterweiterung</source>
+        <translation>Address addition</translation>
+    </message>
+    <message>
+        <source>Drucklayout</source>
+        <translation>Print layout</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Formular auswaehlen!</source>
+        <translation>You must choose a form!</translation>
+    </message>
+    <message>
+        <source>Sie muessen ein Drucklayout auswaehlen!</source>
+        <translation>You must choose a print layout!</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%s&quot; ist nicht privat.</source>
+        <translation>The folder &quot;%s&quot; is not private.</translation>
+    </message>
+    <message>
+        <source>Druckauftrag wird erstellt...</source>
+        <translation>Creating the print job...</translation>
+    </message>
+    <message>
+        <source>Offene Verbindlichkeiten drucken</source>
+        <translation>Print open liabilities</translation>
+    </message>
+    <message>
+        <source>Sortieren nach</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Zur Zahlung vorgesehene Rechnungen drucken</source>
+        <translation>Print invoices planned for payment</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "apps/kwm-demo-setup/DemoInvoices.h"
 #include "apps/kwm-demo-setup/DemoJournalConfig.h"
 #include "apps/kwm-demo-setup/DemoPlanner.h"
+#include "apps/kwm-demo-setup/DemoPrintForms.h"
 #include "apps/kwm-demo-setup/DemoSuppliers.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -106,6 +107,7 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
     problems << CreateDemoInvoices(journalDir, suppliers, today);
     problems << CreateDemoPlanner(root + QStringLiteral("DATA/"), root + QStringLiteral("ETC/"),
                                   {QStringLiteral("DEMO"), QStringLiteral("GESPERRT")});
+    problems << CreateDemoPrintForms(root + QStringLiteral("ETC/"));
     return problems;
 }
 

@@ -17,6 +17,8 @@
 #include "ui/liabilities/LiabilityListModels.h"
 #include "ui/liabilities/OpenLiabilitiesForm.h"
 #include "ui/payments/URGJZahlungenForm.h"
+#include "ui/print/OpenListPrintDialog.h"
+#include "ui/print/PaymentListPrintDialog.h"
 #include "ui/sepa/SepaForm.h"
 
 namespace kwm {
@@ -167,10 +169,18 @@ void TKWM00607Form2::RemoveAllPayments() {
     showPayments(-1);
 }
 
-void TKWM00607Form2::printNotice(bool empty, bool openList) {
+void TKWM00607Form2::printList(bool openList) {
+    const bool empty = openList ? open_.Count() == 0 : payments_.IsEmpty();
+    if (!empty) {
+        // the print orders a list of its own: the shown order stays as it is
+        if (openList)
+            TKWM00607Form3::Execute(book_, open_, this);
+        else
+            TKWM00607Form7::Execute(book_, payments_, this);
+        return;
+    }
     QString text = Tr("Nichts zum Drucken gefunden.");
-    if (empty && openList) text += QLatin1Char('\n') + Tr("Haben Sie schon auf Suchen geklickt?");
-    if (!empty) text = Tr("Das Drucken der Listen steht noch nicht zur Verfuegung.");
+    if (openList) text += QLatin1Char('\n') + Tr("Haben Sie schon auf Suchen geklickt?");
     ShowDesktopNotice(text, TMsgDlgType::mtInformation, kNoticeMilliseconds);
 }
 

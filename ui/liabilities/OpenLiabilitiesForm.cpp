@@ -198,8 +198,7 @@ QWidget* TKWM00607Form2::buildOpenPanel() {
     addButton(buttons, "AddAllButton", Tr("Alle hinzufuegen"), [this] { AddAll(); });
     addButton(buttons, "RemoveOpenButton", Tr("Entfernen"), [this] { RemoveOpen(); });
     buttons->addStretch(1);
-    addButton(buttons, "PrintOpenButton", Tr("Drucken"),
-              [this] { printNotice(open_.Count() == 0, true); });
+    addButton(buttons, "PrintOpenButton", Tr("Drucken"), [this] { printList(true); });
     layout->addLayout(buttons);
     return panel;
 }
@@ -223,8 +222,7 @@ QWidget* TKWM00607Form2::buildPaymentPanel() {
     addButton(buttons, "RemovePaymentButton", Tr("Entfernen"), [this] { RemovePayment(); });
     addButton(buttons, "RemoveAllButton", Tr("Alle entfernen"), [this] { RemoveAllPayments(); });
     buttons->addStretch(1);
-    addButton(buttons, "PrintPaymentsButton", Tr("Drucken"),
-              [this] { printNotice(payments_.IsEmpty(), false); });
+    addButton(buttons, "PrintPaymentsButton", Tr("Drucken"), [this] { printList(false); });
     QPushButton* exportButton = addButton(buttons, "ExportButton", Tr("Export"), {});
     auto* exportMenu = new QMenu(exportButton);
     QAction* sepa = exportMenu->addAction(Tr("SEPA-Format"), this, [this] { ExportSepa(); });

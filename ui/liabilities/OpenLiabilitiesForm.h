@@ -69,7 +69,8 @@ private:
     void showPayments(int selectRow);
     void showTotals();
     int selectedRow(QTableView* table) const;
-    void printNotice(bool empty, bool openList);
+    // The print dialog of the list, or a notice when it is empty.
+    void printList(bool openList);
     void readColumnWidths();
     void writeColumnWidths() const;
 
