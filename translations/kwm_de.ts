@@ -1669,5 +1669,93 @@ Geändert am %s von %s.</translation>
         <source>(keine)</source>
         <translation>(keine)</translation>
     </message>
+    <message>
+        <source>Das Dokument &quot;%s&quot; ist keine PDF-Datei.</source>
+        <translation>Das Dokument &quot;%s&quot; ist keine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist keine Datei.</source>
+        <translation>&quot;%s&quot; ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Dokument scannen</source>
+        <translation>Dokument scannen</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Scannen</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Seite drehen</source>
+        <translation>Seite drehen</translation>
+    </message>
+    <message>
+        <source>Seite entfernen</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Datei hinzufuegen...</source>
+        <translation>Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <source>PDF- und Bilddateien</source>
+        <translation>PDF- und Bilddateien</translation>
+    </message>
+    <message>
+        <source>Scanner werden gesucht...</source>
+        <translation>Scanner werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Scanner gefunden. Sie koennen stattdessen eine vorhandene PDF- oder Bilddatei hinzufuegen.</source>
+        <translation>Es wurde kein Scanner gefunden. Sie können stattdessen eine vorhandene PDF- oder Bilddatei hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Legen Sie die erste Seite ein und klicken Sie auf &quot;Scannen&quot;.</source>
+        <translation>Legen Sie die erste Seite ein und klicken Sie auf &quot;Scannen&quot;.</translation>
+    </message>
+    <message>
+        <source>Seite %d wird gescannt...</source>
+        <translation>Seite %d wird gescannt...</translation>
+    </message>
+    <message>
+        <source>Der Scanner hat kein Bild geliefert.</source>
+        <translation>Der Scanner hat kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) gescannt. Legen Sie die naechste Seite ein oder speichern Sie das Dokument.</source>
+        <translation>%d Seite(n) gescannt. Legen Sie die nächste Seite ein oder speichern Sie das Dokument.</translation>
+    </message>
+    <message>
+        <source>Der Scan ist fehlgeschlagen.</source>
+        <translation>Der Scan ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist weder eine PDF-Datei noch ein Bild.</source>
+        <translation>Die Datei &quot;%s&quot; ist weder eine PDF-Datei noch ein Bild.</translation>
+    </message>
+    <message>
+        <source>Seite %d</source>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source>Es wurde noch keine Seite gescannt.</source>
+        <translation>Es wurde noch keine Seite gescannt.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</source>
+        <translation>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1675,5 +1675,93 @@ Changed on %s by %s.</translation>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>Das Dokument &quot;%s&quot; ist keine PDF-Datei.</source>
+        <translation>The document &quot;%s&quot; is not a PDF file.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist keine Datei.</source>
+        <translation>&quot;%s&quot; is not a file.</translation>
+    </message>
+    <message>
+        <source>Dokument scannen</source>
+        <translation>Scan document</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Scannen</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Seite drehen</source>
+        <translation>Rotate page</translation>
+    </message>
+    <message>
+        <source>Seite entfernen</source>
+        <translation>Remove page</translation>
+    </message>
+    <message>
+        <source>Datei hinzufuegen...</source>
+        <translation>Add file...</translation>
+    </message>
+    <message>
+        <source>PDF- und Bilddateien</source>
+        <translation>PDF and image files</translation>
+    </message>
+    <message>
+        <source>Scanner werden gesucht...</source>
+        <translation>Looking for scanners...</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Scanner gefunden. Sie koennen stattdessen eine vorhandene PDF- oder Bilddatei hinzufuegen.</source>
+        <translation>No scanner was found. You can add an existing PDF or image file instead.</translation>
+    </message>
+    <message>
+        <source>Legen Sie die erste Seite ein und klicken Sie auf &quot;Scannen&quot;.</source>
+        <translation>Insert the first page and click &quot;Scan&quot;.</translation>
+    </message>
+    <message>
+        <source>Seite %d wird gescannt...</source>
+        <translation>Scanning page %d...</translation>
+    </message>
+    <message>
+        <source>Der Scanner hat kein Bild geliefert.</source>
+        <translation>The scanner delivered no image.</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) gescannt. Legen Sie die naechste Seite ein oder speichern Sie das Dokument.</source>
+        <translation>%d page(s) scanned. Insert the next page or save the document.</translation>
+    </message>
+    <message>
+        <source>Der Scan ist fehlgeschlagen.</source>
+        <translation>The scan failed.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist weder eine PDF-Datei noch ein Bild.</source>
+        <translation>The file &quot;%s&quot; is neither a PDF file nor an image.</translation>
+    </message>
+    <message>
+        <source>Seite %d</source>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source>Es wurde noch keine Seite gescannt.</source>
+        <translation>No page has been scanned yet.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</source>
+        <translation>Usage: KWM00110 &lt;tenant&gt; &lt;user&gt; -FD &lt;document.PDF&gt;</translation>
+    </message>
 </context>
 </TS>
