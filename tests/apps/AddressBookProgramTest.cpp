@@ -16,10 +16,12 @@ using namespace kwm::test;
 
 namespace {
 
-// The demo installation with the real address book in its BIN folder.
+// The demo installation with the real address book in its BIN folder, which
+// shows no dialog.
 class AddressBookProgram : public ::testing::Test {
 protected:
     void SetUp() override {
+        qputenv("KWM_UNATTENDED", "1");
         QProcess setup;
         setup.start(QStringLiteral(KWM_DEMO_SETUP), {root()});
         ASSERT_TRUE(setup.waitForFinished(120000));
@@ -27,7 +29,10 @@ protected:
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(KWM_ADDRESS_BOOK), bin() + QStringLiteral("KWM00207")));
     }
-    void TearDown() override { qunsetenv("KWM_ADDRESS_PICK"); }
+    void TearDown() override {
+        qunsetenv("KWM_ADDRESS_PICK");
+        qunsetenv("KWM_UNATTENDED");
+    }
     QString root() const { return folder.file(QStringLiteral("kwm")); }
     QString bin() const { return root() + QStringLiteral("/BIN/"); }
     QString addressDir() const { return root() + QStringLiteral("/DATA/DEMO/ALLGEMEIN/ADRESSEN/"); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Translate.h"
 
@@ -56,7 +57,7 @@ void AddressGrid::setRow(int row, const QStringList& values) {
         if (choices_.contains(column)) {
             auto* box = new QComboBox;
             box->addItems(choices_.value(column));
-            box->setCurrentIndex(std::max(0, value.toInt()));
+            box->setCurrentIndex(std::clamp(value.toInt(), 0, static_cast<int>(box->count()) - 1));
             connect(box, &QComboBox::currentIndexChanged, this, &AddressGrid::rowsChanged);
             table_->setCellWidget(row, column, box);
         } else if (flagColumns_.contains(column)) {
