@@ -66,6 +66,21 @@ TEST_F(AddressBookWindows, TheEditorKeepsEveryFieldOfTheAddress) {
     EXPECT_EQ(stored.address.GetXML(true), original.address.GetXML(true));
 }
 
+TEST_F(AddressBookWindows, APaymentWayOfAKindWithoutNameKeepsItsKind) {
+    kwm::test::InsertSupplierAddress(
+        book->Table(), QStringLiteral("L7"), QStringLiteral("Neue Art"),
+        QStringLiteral("<kundenadr><pwl><pw payway=\"12\" comm=\"X\"/></pwl></kundenadr>"));
+    TEditedAddress edited;
+    ASSERT_TRUE(book->Load(QStringLiteral("L7"), edited));
+    TKWM00207Form2 editor(*book, edited);
+    editor.accept();
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    TEditedAddress stored;
+    ASSERT_TRUE(book->Load(QStringLiteral("L7"), stored));
+    ASSERT_EQ(stored.address.zahlungswege.Count(), 1);
+    EXPECT_EQ(stored.address.zahlungswege[0].kind, 12);
+}
+
 TEST_F(AddressBookWindows, TheIbanIsCheckedAsItIsTypedAndAFailingOneIsNotSaved) {
     TEditedAddress edited;
     book->NewAddress(edited);

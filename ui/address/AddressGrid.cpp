@@ -56,8 +56,12 @@ void AddressGrid::setRow(int row, const QStringList& values) {
         const QString value = values.value(column);
         if (choices_.contains(column)) {
             auto* box = new QComboBox;
-            box->addItems(choices_.value(column));
-            box->setCurrentIndex(std::clamp(value.toInt(), 0, static_cast<int>(box->count()) - 1));
+            const QStringList& choices = choices_[column];
+            for (int index = 0; index < choices.size(); ++index)
+                box->addItem(choices.at(index), QString::number(index));
+            // a value without a choice of its own is kept as it is
+            if (box->findData(value) < 0 && !value.isEmpty()) box->addItem(value, value);
+            box->setCurrentIndex(std::max(0, box->findData(value)));
             connect(box, &QComboBox::currentIndexChanged, this, &AddressGrid::rowsChanged);
             table_->setCellWidget(row, column, box);
         } else if (flagColumns_.contains(column)) {
@@ -86,7 +90,7 @@ QList<QStringList> AddressGrid::Rows() const {
         for (int column = 0; column < table_->columnCount(); ++column) {
             const QTableWidgetItem* item = table_->item(row, column);
             if (const auto* box = qobject_cast<QComboBox*>(table_->cellWidget(row, column)))
-                values << QString::number(box->currentIndex());
+                values << box->currentData().toString();
             else if (flagColumns_.contains(column))
                 values << ((item && item->checkState() == Qt::Checked) ? QStringLiteral("-1")
                                                                        : QStringLiteral("0"));

@@ -17,7 +17,8 @@ class AddressGrid : public QWidget {
 public:
     AddressGrid(const QStringList& titles, QList<int> flagColumns, QWidget* parent = nullptr);
 
-    // The column offers these choices; its text is the chosen index.
+    // The column offers these choices; its text is the chosen index (a text
+    // that is no index of a choice is offered and kept as it is).
     void SetChoices(int column, const QStringList& choices);
     void SetRows(const QList<QStringList>& rows);
     QList<QStringList> Rows() const;
