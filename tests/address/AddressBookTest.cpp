@@ -13,6 +13,7 @@
 #include "core/DatabaseCursor.h"
 #include "core/Paths.h"
 #include "helpers/AddressRows.h"
+#include "helpers/HolderProcess.h"
 
 using namespace kwm;
 using kwm::test::AddressGoldenFile;
@@ -175,6 +176,26 @@ TEST_F(AddressBookTest, ASaveOfAnotherWorkstationSinceLoadingIsReportedAsConflic
     TEditedAddress stored;
     ASSERT_TRUE(book->Load(id, stored));
     EXPECT_EQ(stored.address.displaytxt, QStringLiteral("Von nebenan GmbH"));
+}
+
+TEST_F(AddressBookTest, WhileAnotherWorkstationHoldsTheAddressLockNothingIsWritten) {
+    kwm::test::HolderProcess holder({QStringLiteral("lockdb"),
+                                     folder.file(QStringLiteral("LOCKDB.SRW")),
+                                     QStringLiteral("BERT"), QStringLiteral("-1")});
+    ASSERT_TRUE(holder.waitLocked());
+    ui.cancelWaitAfter(2);
+    TEditedAddress edited;
+    book->NewAddress(edited);
+    edited.address.displaytxt = QStringLiteral("Neu AG");
+    const AddressSaveResult refused = book->Save(edited);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message,
+              QStringLiteral("Konnte Datenbank fuer exklusiven Zugriff nicht sperren."));
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_TRUE(edited.IsNew());
+    holder.release();
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_TRUE(book->Save(edited).saved) << "the same address once the lock is free";
 }
 
 TEST_F(AddressBookTest, TheSearchFindsRowsOfOtherProgramsByNumberNameTownAndIban) {

@@ -120,6 +120,21 @@ TEST_F(AddressBookWindows, TheListFindsWhatIsTypedIntoTheSearch) {
               QStringLiteral("Bonn"));
 }
 
+TEST_F(AddressBookWindows, AnAddressAskedForByNumberBecomesCurrent) {
+    for (int n = 0; n < 600; ++n)
+        book->Table().Database->exec(
+            QStringLiteral(
+                "INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, CHANGED, IDFORWARD) VALUES "
+                "('L%1', 'Lieferant %1', 'LIEF', 45000, 45000, '')")
+                .arg(1000 + n));
+    Reopen();
+    TKWM00207Form1 list(*book, {});
+    EXPECT_TRUE(list.SelectAddress(QStringLiteral("L1550")));
+    EXPECT_EQ(list.CurrentNumber(), QStringLiteral("L1550"));
+    EXPECT_FALSE(list.SelectAddress(QStringLiteral("L9")));
+    EXPECT_EQ(list.CurrentNumber(), QStringLiteral("L1550"));
+}
+
 TEST_F(AddressBookWindows, TheChooserWritesTheChosenAddressAndCancelWritesNothing) {
     AddSupplier(QStringLiteral("Mueller Bau"), QStringLiteral("Koeln"),
                 QStringLiteral("DE89370400440532013000"));
