@@ -73,9 +73,11 @@ QStringList TCustomerAddress::Flags() const {
 QString TCustomerAddress::headAttributes(bool full) const {
     QString a;
     if (full) {
-        a += optional("id", id) + optional("cr", dateText(cr)) + optional("crby", crby) +
-             optional("ch", dateText(ch)) + optional("chby", chby) +
-             optional("idweiterl", idweiterl);
+        // the display text is a column, too; it goes along so that an address
+        // handed over in an exchange file can be shown
+        a += optional("id", id) + optional("displaytxt", displaytxt) +
+             optional("cr", dateText(cr)) + optional("crby", crby) + optional("ch", dateText(ch)) +
+             optional("chby", chby) + optional("idweiterl", idweiterl);
         a += FormatText(QStringLiteral(" wv=\"%s\" wvtxt=\"%s\" wvuser=\"%s\""),
                         {dateText(wv), XMLEscape(wvtxt), XMLEscape(wvuser)});
         a += optional("addrgrp", addrgrp);

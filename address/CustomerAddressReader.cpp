@@ -63,10 +63,13 @@ QString startTag(const QString& name, const TXMLAttributes& a) {
 
 void TCustomerAddress::readHead(const TXMLAttributes& a) {
     const std::pair<const char*, QString*> texts[] = {
-        {"id", &id},           {"addrgrp", &addrgrp},     {"crby", &crby},
-        {"chby", &chby},       {"idweiterl", &idweiterl}, {"wvtxt", &wvtxt},
-        {"wvuser", &wvuser},   {"kndverz", &kndverz},     {"sprache", &sprache},
-        {"ustidnr", &ustidnr}, {"stnr", &stnr},           {"ownid", &ownid}};
+        {"id", &id},           {"displaytxt", &displaytxt},
+        {"addrgrp", &addrgrp}, {"crby", &crby},
+        {"chby", &chby},       {"idweiterl", &idweiterl},
+        {"wvtxt", &wvtxt},     {"wvuser", &wvuser},
+        {"kndverz", &kndverz}, {"sprache", &sprache},
+        {"ustidnr", &ustidnr}, {"stnr", &stnr},
+        {"ownid", &ownid}};
     for (const auto& [name, field] : texts) readText(a, name, *field);
     readDate(a, "cr", cr);
     readDate(a, "ch", ch);

@@ -1438,6 +1438,86 @@ Geändert am %s von %s.</translation>
         <translation>Ausgangsrechnung</translation>
     </message>
     <message>
+        <source>Adressnummer</source>
+        <translation>Adressnummer</translation>
+    </message>
+    <message>
+        <source>Anzeigetext</source>
+        <translation>Anzeigetext</translation>
+    </message>
+    <message>
+        <source>Adressgruppe</source>
+        <translation>Adressgruppe</translation>
+    </message>
+    <message>
+        <source>Weiterleitung an</source>
+        <translation>Weiterleitung an</translation>
+    </message>
+    <message>
+        <source>Wiedervorlage-Text</source>
+        <translation>Wiedervorlage-Text</translation>
+    </message>
+    <message>
+        <source>Wiedervorlage fuer</source>
+        <translation>Wiedervorlage für</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; darf hoechstens %d Zeichen lang sein.</source>
+        <translation>&quot;%s&quot; darf höchstens %d Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Die Adressen konnten nicht geoeffnet werden.</source>
+        <translation>Die Adressen konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Die BIC &quot;%s&quot; hat nicht die Form einer BIC (8 oder 11 Buchstaben und Ziffern).</source>
+        <translation>Die BIC &quot;%s&quot; hat nicht die Form einer BIC (8 oder 11 Buchstaben und Ziffern).</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Adressnummer ein.</source>
+        <translation>Bitte geben Sie eine Adressnummer ein.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Anzeigetext ein.</source>
+        <translation>Bitte geben Sie einen Anzeigetext ein.</translation>
+    </message>
+    <message>
+        <source>Eine Adresse kann nicht auf sich selbst weitergeleitet werden.</source>
+        <translation>Eine Adresse kann nicht auf sich selbst weitergeleitet werden.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; fuer die Weiterleitung gibt es nicht.</source>
+        <translation>Die Adresse &quot;%s&quot; für die Weiterleitung gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; konnte nicht gespeichert werden.</source>
+        <translation>Die Adresse &quot;%s&quot; konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Die Adressnummer &quot;%s&quot; ist bereits vergeben.</source>
+        <translation>Die Adressnummer &quot;%s&quot; ist bereits vergeben.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; wurde inzwischen von %s am %s geaendert. Ihre Aenderungen wurden nicht gespeichert.</source>
+        <translation>Die Adresse &quot;%s&quot; wurde inzwischen von %s am %s geändert. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; wurde inzwischen geloescht. Ihre Aenderungen wurden nicht gespeichert.</source>
+        <translation>Die Adresse &quot;%s&quot; wurde inzwischen gelöscht. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00207 &lt;Mandant&gt; &lt;Benutzer&gt; [-SA &lt;Adress-Nr.&gt;] [-ONE -GA -TEMP &lt;Austauschdatei&gt;]</source>
+        <translation>Aufruf: KWM00207 &lt;Mandant&gt; &lt;Benutzer&gt; [-SA &lt;Adress-Nr.&gt;] [-ONE -GA -TEMP &lt;Austauschdatei&gt;]</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei &quot;%s&quot; liegt nicht im privaten temporaeren Verzeichnis &quot;%s&quot;. Es wird keine Adresse uebergeben.</source>
+        <translation>Die Austauschdatei &quot;%s&quot; liegt nicht im privaten temporären Verzeichnis &quot;%s&quot;. Es wird keine Adresse übergeben.</translation>
+    </message>
+    <message>
+        <source>Adresse bearbeiten</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
+    <message>
         <source>Adresse</source>
         <translation>Adresse</translation>
     </message>
@@ -1492,6 +1572,142 @@ Geändert am %s von %s.</translation>
     <message>
         <source>Erneutes Auftreten des Termins</source>
         <translation>Erneutes Auftreten des Termins</translation>
+    </message>
+    <message>
+        <source>Anschriften</source>
+        <translation>Anschriften</translation>
+    </message>
+    <message>
+        <source>Kontakte</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Zahlungswege</source>
+        <translation>Zahlungswege</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>USt-IdNr.</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>Steuernummer</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Unsere Kundennummer</source>
+        <translation>Unsere Kundennummer</translation>
+    </message>
+    <message>
+        <source>MwSt. ausweisen</source>
+        <translation>MwSt. ausweisen</translation>
+    </message>
+    <message>
+        <source>MwSt. nicht ausweisen</source>
+        <translation>MwSt. nicht ausweisen</translation>
+    </message>
+    <message>
+        <source>MwSt. im Bruttobetrag enthalten</source>
+        <translation>MwSt. im Bruttobetrag enthalten</translation>
+    </message>
+    <message>
+        <source>MwSt.-Ausweis</source>
+        <translation>MwSt.-Ausweis</translation>
+    </message>
+    <message>
+        <source>Steuerschuldnerschaft des Leistungsempfaengers (13b UStG)</source>
+        <translation>Steuerschuldnerschaft des Leistungsempfängers (13b UStG)</translation>
+    </message>
+    <message>
+        <source>Rechnung ueber Bauleistung (14b UStG)</source>
+        <translation>Rechnung über Bauleistung (14b UStG)</translation>
+    </message>
+    <message>
+        <source>Innergemeinschaftliche Lieferung (6a UStG)</source>
+        <translation>Innergemeinschaftliche Lieferung (6a UStG)</translation>
+    </message>
+    <message>
+        <source>Wiedervorlage am</source>
+        <translation>Wiedervorlage am</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Zusatzinformation</source>
+        <translation>Zusatzinformation</translation>
+    </message>
+    <message>
+        <source>z. Hd.</source>
+        <translation>z. Hd.</translation>
+    </message>
+    <message>
+        <source>Kreditornummer</source>
+        <translation>Kreditornummer</translation>
+    </message>
+    <message>
+        <source>Kreditor-Bearbeiter</source>
+        <translation>Kreditor-Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Debitornummer</source>
+        <translation>Debitornummer</translation>
+    </message>
+    <message>
+        <source>Kreditlimit</source>
+        <translation>Kreditlimit</translation>
+    </message>
+    <message>
+        <source>Kreditversicherung</source>
+        <translation>Kreditversicherung</translation>
+    </message>
+    <message>
+        <source>Bonitaet</source>
+        <translation>Bonität</translation>
+    </message>
+    <message>
+        <source>Kennzeichen (eines je Zeile)</source>
+        <translation>Kennzeichen (eines je Zeile)</translation>
+    </message>
+    <message>
+        <source>Adressen</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Adresse auswaehlen</source>
+        <translation>Adresse auswählen</translation>
+    </message>
+    <message>
+        <source>Nummer, Name, Ort oder IBAN</source>
+        <translation>Nummer, Name, Ort oder IBAN</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Uebernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Adresse aus.</source>
+        <translation>Bitte wählen Sie eine Adresse aus.</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Ort</source>
@@ -1840,6 +2056,162 @@ Geändert am %s von %s.</translation>
     <message>
         <source>Zur Zahlung vorgesehene Rechnungen drucken</source>
         <translation>Zur Zahlung vorgesehene Rechnungen drucken</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation>Name 1</translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Name 3</source>
+        <translation>Name 3</translation>
+    </message>
+    <message>
+        <source>Name 4</source>
+        <translation>Name 4</translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Merkmal</source>
+        <translation>Merkmal</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>BLZ</source>
+        <translation>BLZ</translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Das Dokument &quot;%s&quot; ist keine PDF-Datei.</source>
+        <translation>Das Dokument &quot;%s&quot; ist keine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist keine Datei.</source>
+        <translation>&quot;%s&quot; ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Dokument scannen</source>
+        <translation>Dokument scannen</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Scannen</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Seite drehen</source>
+        <translation>Seite drehen</translation>
+    </message>
+    <message>
+        <source>Seite entfernen</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Datei hinzufuegen...</source>
+        <translation>Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <source>PDF- und Bilddateien</source>
+        <translation>PDF- und Bilddateien</translation>
+    </message>
+    <message>
+        <source>Scanner werden gesucht...</source>
+        <translation>Scanner werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Scanner gefunden. Sie koennen stattdessen eine vorhandene PDF- oder Bilddatei hinzufuegen.</source>
+        <translation>Es wurde kein Scanner gefunden. Sie können stattdessen eine vorhandene PDF- oder Bilddatei hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Legen Sie die erste Seite ein und klicken Sie auf &quot;Scannen&quot;.</source>
+        <translation>Legen Sie die erste Seite ein und klicken Sie auf &quot;Scannen&quot;.</translation>
+    </message>
+    <message>
+        <source>Seite %d wird gescannt...</source>
+        <translation>Seite %d wird gescannt...</translation>
+    </message>
+    <message>
+        <source>Der Scanner hat kein Bild geliefert.</source>
+        <translation>Der Scanner hat kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) gescannt. Legen Sie die naechste Seite ein oder speichern Sie das Dokument.</source>
+        <translation>%d Seite(n) gescannt. Legen Sie die nächste Seite ein oder speichern Sie das Dokument.</translation>
+    </message>
+    <message>
+        <source>Der Scan ist fehlgeschlagen.</source>
+        <translation>Der Scan ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist weder eine PDF-Datei noch ein Bild.</source>
+        <translation>Die Datei &quot;%s&quot; ist weder eine PDF-Datei noch ein Bild.</translation>
+    </message>
+    <message>
+        <source>Seite %d</source>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source>Es wurde noch keine Seite gescannt.</source>
+        <translation>Es wurde noch keine Seite gescannt.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</source>
+        <translation>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</translation>
     </message>
 </context>
 </TS>

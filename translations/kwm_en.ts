@@ -1438,6 +1438,86 @@ Changed on %s by %s.</translation>
         <translation>Outgoing invoice</translation>
     </message>
     <message>
+        <source>Adressnummer</source>
+        <translation>Address number</translation>
+    </message>
+    <message>
+        <source>Anzeigetext</source>
+        <translation>Display text</translation>
+    </message>
+    <message>
+        <source>Adressgruppe</source>
+        <translation>Address group</translation>
+    </message>
+    <message>
+        <source>Weiterleitung an</source>
+        <translation>Forwarded to</translation>
+    </message>
+    <message>
+        <source>Wiedervorlage-Text</source>
+        <translation>Resubmission text</translation>
+    </message>
+    <message>
+        <source>Wiedervorlage fuer</source>
+        <translation>Resubmission for</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; darf hoechstens %d Zeichen lang sein.</source>
+        <translation>&quot;%s&quot; may be at most %d characters long.</translation>
+    </message>
+    <message>
+        <source>Die Adressen konnten nicht geoeffnet werden.</source>
+        <translation>The addresses could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die BIC &quot;%s&quot; hat nicht die Form einer BIC (8 oder 11 Buchstaben und Ziffern).</source>
+        <translation>The BIC &quot;%s&quot; does not have the form of a BIC (8 or 11 letters and digits).</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Adressnummer ein.</source>
+        <translation>Please enter an address number.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Anzeigetext ein.</source>
+        <translation>Please enter a display text.</translation>
+    </message>
+    <message>
+        <source>Eine Adresse kann nicht auf sich selbst weitergeleitet werden.</source>
+        <translation>An address cannot be forwarded to itself.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; fuer die Weiterleitung gibt es nicht.</source>
+        <translation>The address &quot;%s&quot; to forward to does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; konnte nicht gespeichert werden.</source>
+        <translation>The address &quot;%s&quot; could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Adressnummer &quot;%s&quot; ist bereits vergeben.</source>
+        <translation>The address number &quot;%s&quot; is already taken.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; wurde inzwischen von %s am %s geaendert. Ihre Aenderungen wurden nicht gespeichert.</source>
+        <translation>The address &quot;%s&quot; was changed by %s on %s in the meantime. Your changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%s&quot; wurde inzwischen geloescht. Ihre Aenderungen wurden nicht gespeichert.</source>
+        <translation>The address &quot;%s&quot; was deleted in the meantime. Your changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00207 &lt;Mandant&gt; &lt;Benutzer&gt; [-SA &lt;Adress-Nr.&gt;] [-ONE -GA -TEMP &lt;Austauschdatei&gt;]</source>
+        <translation>Usage: KWM00207 &lt;tenant&gt; &lt;user&gt; [-SA &lt;address no.&gt;] [-ONE -GA -TEMP &lt;exchange file&gt;]</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei &quot;%s&quot; liegt nicht im privaten temporaeren Verzeichnis &quot;%s&quot;. Es wird keine Adresse uebergeben.</source>
+        <translation>The exchange file &quot;%s&quot; is not in the private temporary folder &quot;%s&quot;. No address is handed over.</translation>
+    </message>
+    <message>
+        <source>Adresse bearbeiten</source>
+        <translation>Edit address</translation>
+    </message>
+    <message>
         <source>Adresse</source>
         <translation>Address</translation>
     </message>
@@ -1840,6 +1920,298 @@ Changed on %s by %s.</translation>
     <message>
         <source>Zur Zahlung vorgesehene Rechnungen drucken</source>
         <translation>Print invoices planned for payment</translation>
+    </message>
+    <message>
+        <source>Anschriften</source>
+        <translation>Postal addresses</translation>
+    </message>
+    <message>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Zahlungswege</source>
+        <translation>Payment ways</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>USt-IdNr.</source>
+        <translation>VAT ID</translation>
+    </message>
+    <message>
+        <source>Steuernummer</source>
+        <translation>Tax number</translation>
+    </message>
+    <message>
+        <source>Unsere Kundennummer</source>
+        <translation>Our customer number</translation>
+    </message>
+    <message>
+        <source>MwSt. ausweisen</source>
+        <translation>Show VAT</translation>
+    </message>
+    <message>
+        <source>MwSt. nicht ausweisen</source>
+        <translation>Do not show VAT</translation>
+    </message>
+    <message>
+        <source>MwSt. im Bruttobetrag enthalten</source>
+        <translation>VAT included in the gross amount</translation>
+    </message>
+    <message>
+        <source>MwSt.-Ausweis</source>
+        <translation>VAT display</translation>
+    </message>
+    <message>
+        <source>Steuerschuldnerschaft des Leistungsempfaengers (13b UStG)</source>
+        <translation>Reverse charge (section 13b UStG)</translation>
+    </message>
+    <message>
+        <source>Rechnung ueber Bauleistung (14b UStG)</source>
+        <translation>Invoice for construction work (section 14b UStG)</translation>
+    </message>
+    <message>
+        <source>Innergemeinschaftliche Lieferung (6a UStG)</source>
+        <translation>Intra-community supply (section 6a UStG)</translation>
+    </message>
+    <message>
+        <source>Wiedervorlage am</source>
+        <translation>Resubmission on</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Zusatzinformation</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>z. Hd.</source>
+        <translation>Attn.</translation>
+    </message>
+    <message>
+        <source>Kreditornummer</source>
+        <translation>Creditor number</translation>
+    </message>
+    <message>
+        <source>Kreditor-Bearbeiter</source>
+        <translation>Creditor clerk</translation>
+    </message>
+    <message>
+        <source>Debitornummer</source>
+        <translation>Debtor number</translation>
+    </message>
+    <message>
+        <source>Kreditlimit</source>
+        <translation>Credit limit</translation>
+    </message>
+    <message>
+        <source>Kreditversicherung</source>
+        <translation>Credit insurance</translation>
+    </message>
+    <message>
+        <source>Bonitaet</source>
+        <translation>Credit rating</translation>
+    </message>
+    <message>
+        <source>Kennzeichen (eines je Zeile)</source>
+        <translation>Flags (one per line)</translation>
+    </message>
+    <message>
+        <source>Adressen</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Adresse auswaehlen</source>
+        <translation>Choose address</translation>
+    </message>
+    <message>
+        <source>Nummer, Name, Ort oder IBAN</source>
+        <translation>Number, name, town or IBAN</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Uebernehmen</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Adresse aus.</source>
+        <translation>Please choose an address.</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation>Name 1</translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Name 3</source>
+        <translation>Name 3</translation>
+    </message>
+    <message>
+        <source>Name 4</source>
+        <translation>Name 4</translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Merkmal</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>BLZ</source>
+        <translation>Bank code</translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Das Dokument &quot;%s&quot; ist keine PDF-Datei.</source>
+        <translation>The document &quot;%s&quot; is not a PDF file.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist keine Datei.</source>
+        <translation>&quot;%s&quot; is not a file.</translation>
+    </message>
+    <message>
+        <source>Dokument scannen</source>
+        <translation>Scan document</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Scannen</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Seite drehen</source>
+        <translation>Rotate page</translation>
+    </message>
+    <message>
+        <source>Seite entfernen</source>
+        <translation>Remove page</translation>
+    </message>
+    <message>
+        <source>Datei hinzufuegen...</source>
+        <translation>Add file...</translation>
+    </message>
+    <message>
+        <source>PDF- und Bilddateien</source>
+        <translation>PDF and image files</translation>
+    </message>
+    <message>
+        <source>Scanner werden gesucht...</source>
+        <translation>Looking for scanners...</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Scanner gefunden. Sie koennen stattdessen eine vorhandene PDF- oder Bilddatei hinzufuegen.</source>
+        <translation>No scanner was found. You can add an existing PDF or image file instead.</translation>
+    </message>
+    <message>
+        <source>Legen Sie die erste Seite ein und klicken Sie auf &quot;Scannen&quot;.</source>
+        <translation>Insert the first page and click &quot;Scan&quot;.</translation>
+    </message>
+    <message>
+        <source>Seite %d wird gescannt...</source>
+        <translation>Scanning page %d...</translation>
+    </message>
+    <message>
+        <source>Der Scanner hat kein Bild geliefert.</source>
+        <translation>The scanner delivered no image.</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) gescannt. Legen Sie die naechste Seite ein oder speichern Sie das Dokument.</source>
+        <translation>%d page(s) scanned. Insert the next page or save the document.</translation>
+    </message>
+    <message>
+        <source>Der Scan ist fehlgeschlagen.</source>
+        <translation>The scan failed.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist weder eine PDF-Datei noch ein Bild.</source>
+        <translation>The file &quot;%s&quot; is neither a PDF file nor an image.</translation>
+    </message>
+    <message>
+        <source>Seite %d</source>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source>Es wurde noch keine Seite gescannt.</source>
+        <translation>No page has been scanned yet.</translation>
+    </message>
+    <message>
+        <source>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</source>
+        <translation>Usage: KWM00110 &lt;tenant&gt; &lt;user&gt; -FD &lt;document.PDF&gt;</translation>
     </message>
 </context>
 </TS>
