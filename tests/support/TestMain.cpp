@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    // programs the tests start show no dialog that could wait for a user
+    qputenv("KWM_UNATTENDED", "1");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
