@@ -10,13 +10,13 @@
 
 namespace {
 
-class SilentUserInterface : public kwm::UserInterface {
+// The unattended answers without its messages on standard error.
+class SilentUserInterface : public kwm::UnattendedUserInterface {
 public:
     int messageDlgPos(const QString&, kwm::TMsgDlgType, kwm::TMsgDlgButtons buttons, int, int,
                       int) override {
         return kwm::DefaultAnswer(buttons);
     }
-    std::unique_ptr<kwm::WaitIndicator> showWait(const QString&, bool) override { return nullptr; }
 };
 
 void checkWrittenFormsReadBack(kwm::TERechnungsjournalItem& item) {
