@@ -28,9 +28,9 @@ QString description(const EInvoice& invoice) {
                       {first, QString::number(invoice.lines.size() - 1)});
 }
 
-void warnUnless(bool agrees, const char* format, Currency stated, Currency sum,
+void warnUnless(bool agrees, const QString& format, Currency stated, Currency sum,
                 QStringList& warnings) {
-    if (!agrees) warnings << FormatText(Tr(format), {FormatAmount(stated), FormatAmount(sum)});
+    if (!agrees) warnings << FormatText(format, {FormatAmount(stated), FormatAmount(sum)});
 }
 
 QStringList totalsWarnings(const EInvoice& invoice) {
@@ -43,16 +43,16 @@ QStringList totalsWarnings(const EInvoice& invoice) {
         taxable += row.taxable;
     }
     warnUnless(invoice.lines.empty() || lines == t.lines,
-               QT_TR_NOOP("Die Summe der Positionen (BT-106) ist laut Datei %s, die Positionen "
-                          "ergeben %s."),
+               Tr("Die Summe der Positionen (BT-106) ist laut Datei %s, die Positionen "
+                  "ergeben %s."),
                t.lines, lines, warnings);
     warnUnless(!t.vatGiven || vat == t.vat,
-               QT_TR_NOOP("Die Umsatzsteuer (BT-110) ist laut Datei %s, die MwSt-Zeilen ergeben "
-                          "%s."),
+               Tr("Die Umsatzsteuer (BT-110) ist laut Datei %s, die MwSt-Zeilen ergeben "
+                  "%s."),
                t.vat, vat, warnings);
     warnUnless(taxable + vat == t.gross,
-               QT_TR_NOOP("Der Bruttobetrag (BT-112) ist laut Datei %s, die MwSt-Zeilen ergeben "
-                          "%s."),
+               Tr("Der Bruttobetrag (BT-112) ist laut Datei %s, die MwSt-Zeilen ergeben "
+                  "%s."),
                t.gross, taxable + vat, warnings);
     return warnings;
 }

@@ -30,15 +30,15 @@ struct TreeBuilder {
     std::vector<XmlNode*> open;
     QString refusal;
 
-    void refuse(const char* reason) {
-        if (refusal.isEmpty()) refusal = Tr(reason);
+    void refuse(const QString& reason) {
+        if (refusal.isEmpty()) refusal = reason;
         XML_StopParser(parser, XML_FALSE);
     }
 
     static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         auto& b = *static_cast<TreeBuilder*>(data);
         if (static_cast<int>(b.open.size()) >= MaxXmlTreeDepth) {
-            b.refuse(QT_TR_NOOP("Die Elemente sind zu tief verschachtelt."));
+            b.refuse(Tr("Die Elemente sind zu tief verschachtelt."));
             return;
         }
         auto node = std::make_unique<XmlNode>();
@@ -70,8 +70,8 @@ struct TreeBuilder {
     static void XMLCALL onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
                                   int) {
         static_cast<TreeBuilder*>(data)->refuse(
-            QT_TR_NOOP("Das Dokument enthaelt eine Dokumenttyp-Deklaration (DOCTYPE); solche "
-                       "Dokumente werden nicht gelesen."));
+            Tr("Das Dokument enthaelt eine Dokumenttyp-Deklaration (DOCTYPE); solche "
+               "Dokumente werden nicht gelesen."));
     }
 };
 

@@ -22,14 +22,14 @@ QString row(const QStringList& cells, const QList<int>& rightColumns = {}) {
     return html + QStringLiteral("</tr>");
 }
 
-QString party(const char* title, const EInvoiceParty& p) {
+QString party(const QString& title, const EInvoiceParty& p) {
     QStringList lines = {p.name, p.street, (p.postcode + QLatin1Char(' ') + p.city).trimmed(),
                          p.country};
     if (!p.vatId.isEmpty()) lines << Tr("USt-IdNr.") + QStringLiteral(": ") + p.vatId;
     if (!p.taxNumber.isEmpty()) lines << Tr("Steuernummer") + QStringLiteral(": ") + p.taxNumber;
     lines.removeAll(QString());
-    QString html = QStringLiteral("<td width=\"50%\" valign=\"top\"><b>") +
-                   Tr(title).toHtmlEscaped() + QStringLiteral("</b><br>");
+    QString html = QStringLiteral("<td width=\"50%\" valign=\"top\"><b>") + title.toHtmlEscaped() +
+                   QStringLiteral("</b><br>");
     for (const QString& line : lines) html += line.toHtmlEscaped() + QStringLiteral("<br>");
     return html + QStringLiteral("</td>");
 }
@@ -98,9 +98,8 @@ QString documentHtml(const EInvoice& invoice) {
             (Tr("Rechnungsdatum") + QStringLiteral(": ") + FormatDate(invoice.issueDate))
                 .toHtmlEscaped() +
             QStringLiteral("</p>");
-    html += QStringLiteral("<table width=\"100%\"><tr>") +
-            party(QT_TR_NOOP("Verkaeufer"), invoice.seller) +
-            party(QT_TR_NOOP("Kaeufer"), invoice.buyer) + QStringLiteral("</tr></table><br>");
+    html += QStringLiteral("<table width=\"100%\"><tr>") + party(Tr("Verkaeufer"), invoice.seller) +
+            party(Tr("Kaeufer"), invoice.buyer) + QStringLiteral("</tr></table><br>");
     html += linesTable(invoice) + QStringLiteral("<br>") + vatTable(invoice) +
             QStringLiteral("<br>") + totalsTable(invoice) + paymentPart(invoice);
     html += QStringLiteral("<p><i>") +

@@ -18,6 +18,7 @@
 #include "journal/InvoiceItem.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/PrepareForm.h"
+#include "ui/einvoice/EInvoiceImportCommand.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/liabilities/OpenLiabilitiesForm.h"
@@ -78,6 +79,7 @@ QWidget* TKWM00607Form1::buildCommandBar() {
     // its window arrives with the planner
     add("AppointmentButton", "Termin", "")->setEnabled(false);
     costCarrierButton_ = add("CostCarrierButton", "Kostentraeger", "F4");
+    add("EInvoiceImportButton", "E-Rechnung importieren", "Strg+I");
     auto* dataCheck = new DataCheckArea(bar);
     row->addWidget(dataCheck, 1);
     connect(dataCheck, &DataCheckArea::clicked, this, [this] {
@@ -161,6 +163,13 @@ void TKWM00607Form1::connectCommands() {
     connect(previous, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MovePrior);
     auto* next = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(next, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MoveNext);
+    new EInvoiceImportCommand(
+        book_, *this, findChild<CommandButton*>(QStringLiteral("EInvoiceImportButton")),
+        [this] { return editor_->SaveIfModified(); },
+        [this](const QString& number) {
+            journalFrame_->Reload();
+            journalFrame_->SelectNumber(number);
+        });
 }
 
 void TKWM00607Form1::selectStartInvoice(const QStringList& arguments) {
