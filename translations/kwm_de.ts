@@ -2213,5 +2213,169 @@ Geändert am %s von %s.</translation>
         <source>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</source>
         <translation>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</translation>
     </message>
+    <message>
+        <source>Der Wert &quot;%s&quot; fuer %s ist nicht lesbar.</source>
+        <translation>Der Wert &quot;%s&quot; für %s ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Die E-Rechnung enthaelt keine Rechnungsnummer (BT-1).</source>
+        <translation>Die E-Rechnung enthält keine Rechnungsnummer (BT-1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist weder eine UBL- noch eine CII-Rechnung (Element &quot;%s&quot;).</source>
+        <translation>Die Datei ist weder eine UBL- noch eine CII-Rechnung (Element &quot;%s&quot;).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht gelesen werden: %s</source>
+        <translation>Die Datei &quot;%s&quot; kann nicht gelesen werden: %s</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu gross fuer eine E-Rechnung.</source>
+        <translation>Die Datei ist zu groß für eine E-Rechnung.</translation>
+    </message>
+    <message>
+        <source>%s (und %d weitere Positionen)</source>
+        <translation>%s (und %d weitere Positionen)</translation>
+    </message>
+    <message>
+        <source>Die Summe der Positionen (BT-106) ist laut Datei %s, die Positionen ergeben %s.</source>
+        <translation>Die Summe der Positionen (BT-106) ist laut Datei %s, die Positionen ergeben %s.</translation>
+    </message>
+    <message>
+        <source>Die Umsatzsteuer (BT-110) ist laut Datei %s, die MwSt-Zeilen ergeben %s.</source>
+        <translation>Die Umsatzsteuer (BT-110) ist laut Datei %s, die MwSt-Zeilen ergeben %s.</translation>
+    </message>
+    <message>
+        <source>Der Bruttobetrag (BT-112) ist laut Datei %s, die MwSt-Zeilen ergeben %s.</source>
+        <translation>Der Bruttobetrag (BT-112) ist laut Datei %s, die MwSt-Zeilen ergeben %s.</translation>
+    </message>
+    <message>
+        <source>Gutschrift</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Die eingebettete Rechnung der PDF-Datei ist nicht lesbar.</source>
+        <translation>Die eingebettete Rechnung der PDF-Datei ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei enthaelt keine eingebettete E-Rechnung (factur-x.xml, zugferd-invoice.xml oder xrechnung.xml).</source>
+        <translation>Die PDF-Datei enthält keine eingebettete E-Rechnung (factur-x.xml, zugferd-invoice.xml oder xrechnung.xml).</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist beschaedigt: %s</source>
+        <translation>Die PDF-Datei ist beschädigt: %s</translation>
+    </message>
+    <message>
+        <source>Die Elemente sind zu tief verschachtelt.</source>
+        <translation>Die Elemente sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>Das Dokument enthaelt eine Dokumenttyp-Deklaration (DOCTYPE); solche Dokumente werden nicht gelesen.</source>
+        <translation>Das Dokument enthält eine Dokumenttyp-Deklaration (DOCTYPE); solche Dokumente werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gueltiges XML-Dokument (%s, Zeile %d, Spalte %d).</source>
+        <translation>Die Datei ist kein gültiges XML-Dokument (%s, Zeile %d, Spalte %d).</translation>
+    </message>
+    <message>
+        <source>Die lesbare PDF-Datei der Rechnung konnte nicht erzeugt werden.</source>
+        <translation>Die lesbare PDF-Datei der Rechnung konnte nicht erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Der Lieferant &quot;%s&quot; konnte nicht angelegt werden: %s</source>
+        <translation>Der Lieferant &quot;%s&quot; konnte nicht angelegt werden: %s</translation>
+    </message>
+    <message>
+        <source>Die Rechnungsnummer kann keine Datei benennen.</source>
+        <translation>Die Rechnungsnummer kann keine Datei benennen.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; des Lieferanten &quot;%s&quot; ist bereits erfasst (interne Nr. &quot;%s&quot;).</source>
+        <translation>Die Rechnung &quot;%s&quot; des Lieferanten &quot;%s&quot; ist bereits erfasst (interne Nr. &quot;%s&quot;).</translation>
+    </message>
+    <message>
+        <source>E-Rechnung importieren</source>
+        <translation>E-Rechnung importieren</translation>
+    </message>
+    <message>
+        <source>E-Rechnungen (*.xml *.pdf *.XML *.PDF)</source>
+        <translation>E-Rechnungen (*.xml *.pdf *.XML *.PDF)</translation>
+    </message>
+    <message>
+        <source>E-Rechnungen werden importiert ...</source>
+        <translation>E-Rechnungen werden importiert ...</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Nettobetrag</source>
+        <translation>Nettobetrag</translation>
+    </message>
+    <message>
+        <source>Satz</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>MwSt</source>
+        <translation>MwSt</translation>
+    </message>
+    <message>
+        <source>Summe Positionen</source>
+        <translation>Summe Positionen</translation>
+    </message>
+    <message>
+        <source>Umsatzsteuer</source>
+        <translation>Umsatzsteuer</translation>
+    </message>
+    <message>
+        <source>Bruttobetrag</source>
+        <translation>Bruttobetrag</translation>
+    </message>
+    <message>
+        <source>Bereits gezahlt</source>
+        <translation>Bereits gezahlt</translation>
+    </message>
+    <message>
+        <source>Zahlbetrag</source>
+        <translation>Zahlbetrag</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Verkaeufer</source>
+        <translation>Verkäufer</translation>
+    </message>
+    <message>
+        <source>Kaeufer</source>
+        <translation>Käufer</translation>
+    </message>
+    <message>
+        <source>Lesbare Darstellung einer elektronischen Rechnung; das Original ist die XML-Datei.</source>
+        <translation>Lesbare Darstellung einer elektronischen Rechnung; das Original ist die XML-Datei.</translation>
+    </message>
+    <message>
+        <source>importiert</source>
+        <translation>importiert</translation>
+    </message>
+    <message>
+        <source>neuer Lieferant &quot;%s&quot;</source>
+        <translation>neuer Lieferant &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>importiert als &quot;%s&quot;</source>
+        <translation>importiert als &quot;%s&quot;</translation>
+    </message>
 </context>
 </TS>

@@ -2213,5 +2213,169 @@ Changed on %s by %s.</translation>
         <source>Aufruf: KWM00110 &lt;Mandant&gt; &lt;Benutzer&gt; -FD &lt;Dokument.PDF&gt;</source>
         <translation>Usage: KWM00110 &lt;tenant&gt; &lt;user&gt; -FD &lt;document.PDF&gt;</translation>
     </message>
+    <message>
+        <source>Der Wert &quot;%s&quot; fuer %s ist nicht lesbar.</source>
+        <translation>The value &quot;%s&quot; for %s cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die E-Rechnung enthaelt keine Rechnungsnummer (BT-1).</source>
+        <translation>The e-invoice has no invoice number (BT-1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist weder eine UBL- noch eine CII-Rechnung (Element &quot;%s&quot;).</source>
+        <translation>The file is neither a UBL nor a CII invoice (element &quot;%s&quot;).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht gelesen werden: %s</source>
+        <translation>The file &quot;%s&quot; cannot be read: %s</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu gross fuer eine E-Rechnung.</source>
+        <translation>The file is too large for an e-invoice.</translation>
+    </message>
+    <message>
+        <source>%s (und %d weitere Positionen)</source>
+        <translation>%s (and %d more items)</translation>
+    </message>
+    <message>
+        <source>Die Summe der Positionen (BT-106) ist laut Datei %s, die Positionen ergeben %s.</source>
+        <translation>The sum of the lines (BT-106) is %s according to the file; the lines add up to %s.</translation>
+    </message>
+    <message>
+        <source>Die Umsatzsteuer (BT-110) ist laut Datei %s, die MwSt-Zeilen ergeben %s.</source>
+        <translation>The VAT (BT-110) is %s according to the file; the VAT rows add up to %s.</translation>
+    </message>
+    <message>
+        <source>Der Bruttobetrag (BT-112) ist laut Datei %s, die MwSt-Zeilen ergeben %s.</source>
+        <translation>The gross amount (BT-112) is %s according to the file; the VAT rows add up to %s.</translation>
+    </message>
+    <message>
+        <source>Gutschrift</source>
+        <translation>Credit note</translation>
+    </message>
+    <message>
+        <source>Die eingebettete Rechnung der PDF-Datei ist nicht lesbar.</source>
+        <translation>The invoice embedded in the PDF file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei enthaelt keine eingebettete E-Rechnung (factur-x.xml, zugferd-invoice.xml oder xrechnung.xml).</source>
+        <translation>The PDF file carries no embedded e-invoice (factur-x.xml, zugferd-invoice.xml or xrechnung.xml).</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist beschaedigt: %s</source>
+        <translation>The PDF file is damaged: %s</translation>
+    </message>
+    <message>
+        <source>Die Elemente sind zu tief verschachtelt.</source>
+        <translation>The elements are nested too deeply.</translation>
+    </message>
+    <message>
+        <source>Das Dokument enthaelt eine Dokumenttyp-Deklaration (DOCTYPE); solche Dokumente werden nicht gelesen.</source>
+        <translation>The document contains a document type declaration (DOCTYPE); such documents are not read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gueltiges XML-Dokument (%s, Zeile %d, Spalte %d).</source>
+        <translation>The file is not a valid XML document (%s, line %d, column %d).</translation>
+    </message>
+    <message>
+        <source>Die lesbare PDF-Datei der Rechnung konnte nicht erzeugt werden.</source>
+        <translation>The readable PDF file of the invoice could not be created.</translation>
+    </message>
+    <message>
+        <source>Der Lieferant &quot;%s&quot; konnte nicht angelegt werden: %s</source>
+        <translation>The supplier &quot;%s&quot; could not be created: %s</translation>
+    </message>
+    <message>
+        <source>Die Rechnungsnummer kann keine Datei benennen.</source>
+        <translation>The invoice number cannot name a file.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; des Lieferanten &quot;%s&quot; ist bereits erfasst (interne Nr. &quot;%s&quot;).</source>
+        <translation>The invoice &quot;%s&quot; of supplier &quot;%s&quot; has already been entered (internal no. &quot;%s&quot;).</translation>
+    </message>
+    <message>
+        <source>E-Rechnung importieren</source>
+        <translation>Import e-invoice</translation>
+    </message>
+    <message>
+        <source>E-Rechnungen (*.xml *.pdf *.XML *.PDF)</source>
+        <translation>E-invoices (*.xml *.pdf *.XML *.PDF)</translation>
+    </message>
+    <message>
+        <source>E-Rechnungen werden importiert ...</source>
+        <translation>Importing e-invoices ...</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Nettobetrag</source>
+        <translation>Net amount</translation>
+    </message>
+    <message>
+        <source>Satz</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>MwSt</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Summe Positionen</source>
+        <translation>Sum of lines</translation>
+    </message>
+    <message>
+        <source>Umsatzsteuer</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Bruttobetrag</source>
+        <translation>Gross amount</translation>
+    </message>
+    <message>
+        <source>Bereits gezahlt</source>
+        <translation>Already paid</translation>
+    </message>
+    <message>
+        <source>Zahlbetrag</source>
+        <translation>Amount due</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Verkaeufer</source>
+        <translation>Seller</translation>
+    </message>
+    <message>
+        <source>Kaeufer</source>
+        <translation>Buyer</translation>
+    </message>
+    <message>
+        <source>Lesbare Darstellung einer elektronischen Rechnung; das Original ist die XML-Datei.</source>
+        <translation>Readable rendering of an electronic invoice; the original is the XML file.</translation>
+    </message>
+    <message>
+        <source>importiert</source>
+        <translation>imported</translation>
+    </message>
+    <message>
+        <source>neuer Lieferant &quot;%s&quot;</source>
+        <translation>new supplier &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>importiert als &quot;%s&quot;</source>
+        <translation>imported as &quot;%s&quot;</translation>
+    </message>
 </context>
 </TS>

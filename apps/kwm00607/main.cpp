@@ -3,13 +3,16 @@
 
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
+#include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/UserInterface.h"
 #include "ui/common/KwmApplication.h"
 #include "ui/common/QtUserInterface.h"
+#include "ui/einvoice/UnattendedImport.h"
 #include "ui/main/MainWindow.h"
 
-// KWM00607 <tenant> <user> [-SR <invoice number>]
+// KWM00607 <tenant> <user> [-SR <invoice number>] [-IMPORT <e-invoice file or folder>]
+// -IMPORT imports without a window, one line per file, exit code 1 when a file failed.
 // With KWM_UNATTENDED=1 every message goes to standard error, every question
 // takes its default answer, and the window closes as soon as it has started.
 // With KWM_SCREENSHOT=<file.png> the started window is saved as a picture and closed
@@ -17,7 +20,8 @@
 int main(int argc, char* argv[]) {
     kwm::KwmApplication app(argc, argv);
     kwm::ApplyGermanFormats();
-    const bool unattended = qEnvironmentVariableIntValue("KWM_UNATTENDED") == 1;
+    const bool unattended = qEnvironmentVariableIntValue("KWM_UNATTENDED") == 1 ||
+                            kwm::HasCmdSwitch(QStringLiteral("-IMPORT"));
     std::unique_ptr<kwm::QtUserInterface> ui;
     if (!unattended) {
         ui = std::make_unique<kwm::QtUserInterface>();
@@ -25,7 +29,11 @@ int main(int argc, char* argv[]) {
     }
     int exitCode = 1;  // a start that was refused (the user was told why)
     const QStringList arguments = QCoreApplication::arguments();
-    if (auto book = kwm::StartInvoiceBook(arguments, QCoreApplication::applicationDirPath())) {
+    const auto book = kwm::StartInvoiceBook(arguments, QCoreApplication::applicationDirPath());
+    if (book && kwm::HasCmdSwitch(QStringLiteral("-IMPORT"), arguments)) {
+        exitCode = kwm::RunUnattendedImport(
+            *book, kwm::GetCmdSwitchValue(QStringLiteral("-IMPORT"), arguments));
+    } else if (book) {
         kwm::TKWM00607Form1 window(*book);
         window.FormCreate(arguments);
         window.show();

@@ -18,6 +18,7 @@
 #include "journal/InvoiceItem.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/PrepareForm.h"
+#include "ui/einvoice/EInvoiceImportCommand.h"
 #include "ui/invoice/InvoiceDocumentPane.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
@@ -84,6 +85,7 @@ QWidget* TKWM00607Form1::buildCommandBar() {
         if (editor_) SetInvoiceAppointment(editor_->Invoice(), this);
     });
     costCarrierButton_ = add("CostCarrierButton", "Kostentraeger", "F4");
+    add("EInvoiceImportButton", "E-Rechnung importieren", "Strg+I");
     documentButton_ = add("DocumentPaneButton", "Dokument", "F6");
     documentButton_->setCheckable(true);
     documentButton_->setToolTip(Tr("Dokument neben der Rechnung zeigen"));
@@ -193,6 +195,13 @@ void TKWM00607Form1::connectCommands() {
     connect(previous, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MovePrior);
     auto* next = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(next, &QShortcut::activated, journalFrame_, &TERechnungsjournalFrame1::MoveNext);
+    new EInvoiceImportCommand(
+        book_, *this, findChild<CommandButton*>(QStringLiteral("EInvoiceImportButton")),
+        [this] { return editor_->SaveIfModified(); },
+        [this](const QString& number) {
+            journalFrame_->Reload();
+            journalFrame_->SelectNumber(number);
+        });
 }
 
 void TKWM00607Form1::selectStartInvoice(const QStringList& arguments) {
