@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <memory>
 
 #include "apps/kwm00002/PrintProgram.h"
 #include "core/UserInterface.h"
@@ -13,19 +12,12 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    const bool windows = !kwm::TPrintProgram::PdfOnlyRequested(arguments) &&
-                         qEnvironmentVariableIntValue("KWM_UNATTENDED") != 1;
-    std::unique_ptr<kwm::QtUserInterface> ui;
-    if (windows) {
-        ui = std::make_unique<kwm::QtUserInterface>();
-        kwm::InstallUserInterface(ui.get());
-    }
+    const kwm::ProgramUserInterface ui(kwm::TPrintProgram::PdfOnlyRequested(arguments));
     int exitCode = 1;
     kwm::TPrintProgram program;
     if (program.Load(arguments)) {
         exitCode = program.WritePdfCopy() ? 0 : 1;
-        if (windows) program.ShowPreview();
+        if (!ui.Unattended()) program.ShowPreview();
     }
-    kwm::InstallUserInterface(nullptr);
     return exitCode;
 }

@@ -1,5 +1,4 @@
 #include <QTimer>
-#include <memory>
 
 #include "core/Paths.h"
 #include "core/Protocol.h"
@@ -51,15 +50,10 @@ int scanInto(const QString& document) {
 int main(int argc, char* argv[]) {
     kwm::KwmApplication app(argc, argv);
     kwm::ApplyGermanFormats();
-    std::unique_ptr<kwm::QtUserInterface> ui;
-    if (qEnvironmentVariableIntValue("KWM_UNATTENDED") != 1) {
-        ui = std::make_unique<kwm::QtUserInterface>();
-        kwm::InstallUserInterface(ui.get());
-    }
+    const kwm::ProgramUserInterface ui;
     int exitCode = 1;
     if (kwm::InitSystem(kwm::TInitMode::BinFolder, QCoreApplication::applicationDirPath()))
         exitCode = scanInto(kwm::GetCmdSwitchValue(QStringLiteral("-FD"), app.arguments()));
-    kwm::InstallUserInterface(nullptr);
     kwm::ReleaseSettings();
     return exitCode;
 }

@@ -1,5 +1,4 @@
 #include <QTimer>
-#include <memory>
 
 #include "address/AddressBook.h"
 #include "address/AddressBookCall.h"
@@ -43,11 +42,7 @@ void showKey(kwm::TKWM00207Form1& window, const kwm::AddressBookCall& call) {
 int main(int argc, char* argv[]) {
     kwm::KwmApplication app(argc, argv);
     kwm::ApplyGermanFormats();
-    std::unique_ptr<kwm::QtUserInterface> ui;
-    if (qEnvironmentVariableIntValue("KWM_UNATTENDED") != 1) {
-        ui = std::make_unique<kwm::QtUserInterface>();
-        kwm::InstallUserInterface(ui.get());
-    }
+    const kwm::ProgramUserInterface ui;
     int exitCode = 1;  // a start that was refused (the user was told why)
     const QStringList arguments = QCoreApplication::arguments();
     const kwm::AddressBookCall call = kwm::AddressBookCall::Parse(arguments.mid(1));
@@ -73,7 +68,6 @@ int main(int argc, char* argv[]) {
         exitCode = 0;
     }
     book.reset();
-    kwm::InstallUserInterface(nullptr);
     kwm::ReleaseSettings();
     return exitCode;
 }

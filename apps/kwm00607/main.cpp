@@ -1,5 +1,4 @@
 #include <QTimer>
-#include <memory>
 
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
@@ -20,13 +19,7 @@
 int main(int argc, char* argv[]) {
     kwm::KwmApplication app(argc, argv);
     kwm::ApplyGermanFormats();
-    const bool unattended = qEnvironmentVariableIntValue("KWM_UNATTENDED") == 1 ||
-                            kwm::HasCmdSwitch(QStringLiteral("-IMPORT"));
-    std::unique_ptr<kwm::QtUserInterface> ui;
-    if (!unattended) {
-        ui = std::make_unique<kwm::QtUserInterface>();
-        kwm::InstallUserInterface(ui.get());
-    }
+    const kwm::ProgramUserInterface ui(kwm::HasCmdSwitch(QStringLiteral("-IMPORT")));
     int exitCode = 1;  // a start that was refused (the user was told why)
     const QStringList arguments = QCoreApplication::arguments();
     const auto book = kwm::StartInvoiceBook(arguments, QCoreApplication::applicationDirPath());
@@ -43,11 +36,10 @@ int main(int argc, char* argv[]) {
                 window.grab().save(screenshot);
                 window.close();
             });
-        else if (unattended)
+        else if (ui.Unattended())
             QTimer::singleShot(0, &window, &QWidget::close);
         exitCode = app.exec();
     }
-    kwm::InstallUserInterface(nullptr);
     kwm::ReleaseSettings();
     return exitCode;
 }

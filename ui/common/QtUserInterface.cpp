@@ -25,4 +25,16 @@ int QtUserInterface::selectionBox(const QString& caption, const QStringList& ent
     return ExecSelectionBox(caption, entries);
 }
 
+bool UnattendedRun() { return qEnvironmentVariableIntValue("KWM_UNATTENDED") == 1; }
+
+ProgramUserInterface::ProgramUserInterface(bool withoutWindows) {
+    if (withoutWindows || UnattendedRun()) return;
+    onScreen_ = std::make_unique<QtUserInterface>();
+    InstallUserInterface(onScreen_.get());
+}
+
+ProgramUserInterface::~ProgramUserInterface() {
+    if (onScreen_) InstallUserInterface(nullptr);
+}
+
 }  // namespace kwm
