@@ -110,6 +110,7 @@ private:
     QString searchWordTests() const;
     std::int64_t findRows();
     void updateFoundRow(std::int64_t rowId);
+    void findAgainWhenChanged();
     void numberFoundRows();
     int positionInJournal();
     std::int64_t journalSize() const;

@@ -111,13 +111,16 @@ std::int64_t TERechnungsjournalDB::dataVersion() const {
     return version.step() ? version.columnInt64(0) : 0;
 }
 
+// What other processes stored since the rows were found may join or leave them.
+void TERechnungsjournalDB::findAgainWhenChanged() {
+    if (searchWords_.isEmpty() || dataVersion() == foundDataVersion_) return;
+    numbered_.reset();
+    findRows();
+}
+
 void TERechnungsjournalDB::Refresh() {
     try {
-        // what other processes stored may join or leave the found rows
-        if (!searchWords_.isEmpty() && dataVersion() != foundDataVersion_) {
-            numbered_.reset();
-            findRows();
-        }
+        findAgainWhenChanged();
     } catch (const std::exception& error) {
         rethrow(error);
     }
@@ -134,19 +137,27 @@ std::int64_t TERechnungsjournalDB::journalSize() const {
 // Dense found rows are picked from a walk over the list's index (its entries
 // only, never the invoices); fewer are looked up and sorted.
 void TERechnungsjournalDB::numberFoundRows() {
+    findAgainWhenChanged();
     if (numbered_ && numbered_->order == cursor_->Order()) return;
     std::vector<std::int64_t> found;
     auto rows = Database->prepare(QStringLiteral("SELECT ROW FROM ") + kFound);
     while (rows.step()) found.push_back(rows.columnInt64(0));  // ascending
     FoundOrder numbered{cursor_->Order(), {}, {}};
     numbered.rows.reserve(found.size());
-    if (static_cast<std::int64_t>(found.size()) * kDenseShare >= journalSize()) {
+    const std::int64_t size = journalSize();
+    if (static_cast<std::int64_t>(found.size()) * kDenseShare >= size) {
+        // dense: a flag per row id costs at most kDenseShare bits per found row
+        std::vector<bool> isFound(static_cast<std::size_t>(size) + 1);
+        for (const std::int64_t rowId : found)
+            if (rowId > 0 && rowId <= size) isFound[static_cast<std::size_t>(rowId)] = true;
         auto walk =
             Database->prepare(QStringLiteral("SELECT rowid FROM ERGJOURNAL ORDER BY %1, rowid")
                                   .arg(orderTerms(numbered.order, {})));
-        while (walk.step())
-            if (std::binary_search(found.begin(), found.end(), walk.columnInt64(0)))
-                numbered.rows.push_back(walk.columnInt64(0));
+        while (walk.step()) {
+            const std::int64_t rowId = walk.columnInt64(0);
+            if (rowId > 0 && rowId <= size && isFound[static_cast<std::size_t>(rowId)])
+                numbered.rows.push_back(rowId);
+        }
     } else {
         auto sorted = Database->prepare(
             QStringLiteral("SELECT f.ROW FROM %1 AS f CROSS JOIN ERGJOURNAL AS j ON j.rowid = "
