@@ -18,9 +18,9 @@ namespace kwm {
 // position; otherwise the page after (or before) a cached page continues from
 // that page's last (first) key, the page of the row positioned on is read by
 // key around it, any other page is read by its position; only a few pages are
-// kept. Under a filter the rows are not counted
-// up front (that would test the whole table): the list grows by FetchPages
-// pages whenever the view reaches its end. Nothing is read without a cursor.
+// kept. Under a filter the rows are not counted up front (that would test the
+// whole table): the list grows by FetchPages pages whenever the view reaches
+// its end. Nothing is read without a cursor.
 class PagedTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
