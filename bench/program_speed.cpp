@@ -1,9 +1,14 @@
-// Starts the program's main window on a generated journal (1,000,000 invoices
-// unless the first argument names another size) in a bench installation,
-// offscreen, drives the journal list as a user would, and prints how long each
-// step takes until the window is painted again, and the peak memory.
-// Goals: every step under one second, memory under 300 MB. With
-// KWM_LIST_SCREENSHOT set, the first painted window is also saved as that image.
+// Starts the program's main window on generated journals (100,000 and
+// 1,000,000 invoices unless the arguments name other sizes) in bench
+// installations, offscreen, drives the journal list as a user would, and
+// prints for each step the median time until the window is painted again,
+// beside each word search the time of its search query alone, the ratio of
+// the largest journal's time to the smallest's, and the peak memory.
+// Goals: every step on 1,000,000 invoices within 1.5x of the same step on
+// 100,000, each word search within 1.5x of its query alone, memory under
+// 100 MB. KWM_BENCH_REPETITIONS sets the repetitions (default 5, after one
+// unmeasured run); with KWM_LIST_SCREENSHOT set, the first painted window is
+// saved as that image.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -15,16 +20,23 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "bench/JournalGenerator.h"
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
+#include "core/SqliteDatabase.h"
+#include "journal/JournalDB.h"
+#include "journal/JournalDBRow.h"
+#include "journal/JournalSearchIndex.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/journal/JournalListModel.h"
@@ -38,6 +50,17 @@ long peakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+double msSince(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The demo installation whose tenant's journal folder is the generated journal.
@@ -57,48 +80,251 @@ QString benchInstallation(const QString& journalFolder, int invoices) {
     return root;
 }
 
-void printStep(const char* step, double ms, const QString& detail) {
-    std::printf("%-46s %9.1f ms   (%s)\n", step, ms, qPrintable(detail));
-}
+// The times of each step over the repetitions, in the order the steps ran,
+// and what each step showed.
+struct Timings {
+    std::vector<QString> steps;
+    std::map<QString, std::vector<double>> times;
+    std::map<QString, QString> shown;
 
-// Runs the step, paints the window and prints the time both took.
-double timed(const char* step, TKWM00607Form1& window, const std::function<void()>& run) {
+    void add(const QString& step, double ms, const QString& detail = {}) {
+        if (!times.contains(step)) steps.push_back(step);
+        times[step].push_back(ms);
+        if (!detail.isEmpty()) shown[step] = detail;
+    }
+    double medianOf(const QString& step) const {
+        const auto found = times.find(step);
+        return found == times.end() ? 0 : median(found->second);
+    }
+};
+
+// The search query alone: every found row counted through the trigram index
+// and the search texts, as the journal finds them, without any list work.
+double searchQueryAlone(TERechnungsjournalDB& journal, const QString& text) {
+    const QStringList words = journalrow::SearchWords(text);
+    const QString trigrams = searchindex::TrigramQuery(words);
+    QStringList tests;
+    for (qsizetype i = 0; i < words.size(); ++i) tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
+    QString sql = QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ");
+    if (!trigrams.isEmpty())
+        sql += QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
+                   .arg(searchindex::kTable);
     QElapsedTimer timer;
     timer.start();
-    run();
-    window.grab();
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    printStep(step, ms, window.journalFrame()->CurrentNumber());
-    return ms;
+    auto query = journal.Database->prepare(sql + tests.join(QStringLiteral(" AND ")));
+    int parameter = 1;
+    if (!trigrams.isEmpty()) query.bind(parameter++, trigrams);
+    for (const QString& word : words) query.bind(parameter++, word);
+    query.step();
+    return msSince(timer);
 }
 
-// Waits until the editor shows the invoice the list stands on.
-double untilEditorShowsCurrent(TKWM00607Form1& window) {
-    QElapsedTimer timer;
-    timer.start();
-    const QString wanted = window.journalFrame()->CurrentNumber();
-    while (window.editor()->Invoice().rnr != wanted && timer.elapsed() < 10000) QTest::qWait(5);
-    window.grab();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
+// One program run on the journal: starts the window, drives the list and
+// records each step until the window is painted again.
+class ProgramRun {
+public:
+    ProgramRun(const QString& root, Timings& timings) : root_(root), timings_(timings) {}
 
-void clickTitle(TERechnungsjournalFrame1& frame, int column) {
-    QHeaderView* header = frame.Grid()->horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
-}
+    void run() {
+        start();
+        steps();
+        window_->close();
+        window_.reset();
+        book_.reset();
+    }
 
-// Types the text key by key and returns the slowest key (each key is a jump).
-double typeSlowestKey(TKWM00607Form1& window, QLineEdit* edit, const QString& text) {
-    double slowest = 0;
-    for (const QChar character : text) {
+private:
+    void start() {
+        QElapsedTimer opening;
+        opening.start();
+        const QStringList arguments{QStringLiteral("KWM00607"), QStringLiteral("DEMO"),
+                                    QStringLiteral("DEMO")};
+        book_ = StartInvoiceBook(arguments, root_ + QStringLiteral("BIN"));
+        if (!book_) throw std::runtime_error("the program did not start");
+        window_ = std::make_unique<TKWM00607Form1>(*book_);
+        window_->FormCreate(arguments);
+        window_->resize(1280, 900);
+        window_->show();
+        window_->grab();
+        frame_ = window_->journalFrame();
+        timings_.add(QStringLiteral("start the program to the first painted window"),
+                     msSince(opening),
+                     QString::number(frame_->Model()->rowCount()) + QStringLiteral(" rows"));
+        untilEditorShowsCurrent(QStringLiteral("  then the first invoice in the editor"));
+        if (const QString shot = qEnvironmentVariable("KWM_LIST_SCREENSHOT"); !shot.isEmpty())
+            window_->grab().save(shot);
+    }
+
+    void steps() {
+        auto* supplierDocNo = child<QCheckBox>("FremdbelNr");
+        auto* goTo = child<QLineEdit>("GeheZu");
+        auto* search = child<QLineEdit>("Suchtext");
+        auto* endSearch = child<QPushButton>("SucheBeenden");
+        QTableView* grid = frame_->Grid();
+
+        timed("Page Down x 20 in the list", [&] { pageDown(grid); });
+        timed("Ctrl+End: jump to the last row",
+              [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); });
+        timed("sort change: \"Lieferer\"", [&] { clickTitle(JournalListModel::colSupplier); });
+        timed("sort change: \"Offener Betrag\"", [&] { clickTitle(JournalListModel::colOpen); });
+        timed("sort change: \"Interne Nr.\"", [&] { clickTitle(JournalListModel::colNumber); });
+
+        supplierDocNo->setChecked(false);
+        goTo->setFocus();
+        typeSlowestKey("\"Gehe zu\" er-2023-05: slowest key", goTo, "er-2023-05");
+        goTo->clear();
+        supplierDocNo->setChecked(true);
+        typeSlowestKey("\"Gehe zu\" Fremdbel-Nr. re2024/5: slowest key", goTo, "re2024/5");
+
+        wordSearch("müller 2024", search);
+        timed("Page Down x 20 in the found rows", [&] { pageDown(grid); });
+        // A word found in a third of the journal, searched while standing on its last invoice.
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        wordSearch("gmbh", search);
+        timed("Ctrl+End: jump to the last found row",
+              [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); });
+        supplierDocNo->setChecked(false);
+        goTo->clear();
+        goTo->setFocus();
+        typeSlowestKey("\"Gehe zu\" er-2023 in the found rows: slowest key", goTo, "er-2023");
+        wordSearch("rückfrage köhler fracht", search);
+        timed("\"Suche beenden\"", [&] { QTest::mouseClick(endSearch, Qt::LeftButton); });
+        untilEditorShowsCurrent(QStringLiteral("  then the invoice in the editor"));
+    }
+
+    template <class T>
+    T* child(const char* name) const {
+        return frame_->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Runs the step, paints the window and records the time both took.
+    void timed(const char* step, const std::function<void()>& run) {
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClicks(edit, QString(character));
-        window.grab();
-        slowest = std::max(slowest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        run();
+        window_->grab();
+        timings_.add(QString::fromUtf8(step), msSince(timer), frame_->CurrentNumber());
     }
-    return slowest;
+
+    // Waits until the editor shows the invoice the list stands on.
+    void untilEditorShowsCurrent(const QString& step) {
+        QElapsedTimer timer;
+        timer.start();
+        const QString wanted = frame_->CurrentNumber();
+        while (window_->editor()->Invoice().rnr != wanted && timer.elapsed() < 10000)
+            QTest::qWait(5);
+        window_->grab();
+        timings_.add(step, msSince(timer), QStringLiteral("after the 300 ms settle"));
+    }
+
+    void pageDown(QTableView* grid) {
+        for (int i = 0; i < 20; ++i) QTest::keyClick(grid, Qt::Key_PageDown);
+    }
+
+    void clickTitle(int column) {
+        QHeaderView* header = frame_->Grid()->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+    }
+
+    // Types the text key by key and records the slowest key (each key is a jump).
+    void typeSlowestKey(const char* step, QLineEdit* edit, const char* text) {
+        double slowest = 0;
+        for (const QChar character : QString::fromUtf8(text)) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClicks(edit, QString(character));
+            window_->grab();
+            slowest = std::max(slowest, msSince(timer));
+        }
+        timings_.add(QString::fromUtf8(step), slowest, frame_->CurrentNumber());
+    }
+
+    // The search in the window, and beside it its query alone.
+    void wordSearch(const char* words, QLineEdit* search) {
+        const QString text = QString::fromUtf8(words);
+        const QString step = QStringLiteral("word search \"%1\"").arg(text);
+        search->setText(text);
+        timed(qPrintable(step),
+              [&] { QTest::mouseClick(child<QPushButton>("SucheStarten"), Qt::LeftButton); });
+        auto& journal = dynamic_cast<TERechnungsjournalDB&>(frame_->Journal());
+        timings_.add(step + QStringLiteral(" : query alone"), searchQueryAlone(journal, text),
+                     QString::number(frame_->Journal().RecordCount()) + QStringLiteral(" found"));
+    }
+
+    QString root_;
+    Timings& timings_;
+    std::unique_ptr<InvoiceBook> book_;
+    std::unique_ptr<TKWM00607Form1> window_;
+    TERechnungsjournalFrame1* frame_ = nullptr;
+};
+
+// Measures one journal in this process and prints each time as a line
+// "step<TAB>ms<TAB>detail" and the peak memory as "peak<TAB>MB".
+int measureOne(int invoices, int repetitions) {
+    QElapsedTimer generation;
+    generation.start();
+    const QString folder = bench::GeneratedJournalFolder(invoices);
+    std::fprintf(stderr, "journal of %d invoices ready in %.1f s: %s\n", invoices,
+                 static_cast<double>(generation.elapsed()) / 1000, qPrintable(folder));
+    const QString root = benchInstallation(folder, invoices);
+    Timings warmUp;  // fills the file cache; every measured run starts alike
+    ProgramRun(root, warmUp).run();
+    Timings timings;
+    for (int i = 0; i < repetitions; ++i) ProgramRun(root, timings).run();
+    for (const QString& step : timings.steps)
+        for (double ms : timings.times.at(step))
+            std::printf("%s\t%f\t%s\n", qPrintable(step), ms,
+                        qPrintable(timings.shown.count(step) ? timings.shown.at(step) : QString()));
+    std::printf("peak\t%ld\n", peakMemoryMb());
+    return 0;
+}
+
+// Each journal is measured by a program of its own, as each installation is
+// started on its own: the settings of a start are process-wide.
+Timings measure(int invoices, int repetitions, long& peakMb) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--one"), QString::number(invoices), QString::number(repetitions)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        throw std::runtime_error("the measuring program failed");
+    Timings timings;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 2 && fields.at(0) == QLatin1String("peak"))
+            peakMb = std::max(peakMb, fields.at(1).toLong());
+        else if (fields.size() == 3)
+            timings.add(fields.at(0), fields.at(1).toDouble(), fields.at(2));
+    }
+    return timings;
+}
+
+void printTable(const std::vector<int>& sizes, const std::vector<Timings>& results, long peakMb) {
+    std::printf("\n%-52s", "median of each step in ms");
+    for (int size : sizes) std::printf(" %11d", size);
+    std::printf("   ratio\n");
+    const Timings& first = results.front();
+    for (const QString& step : first.steps) {
+        if (step.endsWith(QStringLiteral(" : query alone"))) continue;
+        std::printf("%-52s", qPrintable(step));
+        for (const Timings& timings : results) std::printf(" %11.1f", timings.medianOf(step));
+        std::printf("   %5.2f   %s\n", results.back().medianOf(step) / first.medianOf(step),
+                    qPrintable(results.back().shown.count(step) ? results.back().shown.at(step)
+                                                                : QString()));
+        const QString alone = step + QStringLiteral(" : query alone");
+        if (!first.times.contains(alone)) continue;
+        std::printf("%-52s", "  its search query alone");
+        for (const Timings& timings : results) std::printf(" %11.1f", timings.medianOf(alone));
+        std::printf("   %5.2f   %s\n", results.back().medianOf(alone) / first.medianOf(alone),
+                    qPrintable(results.back().shown.at(alone)));
+        std::printf("%-52s", "  the search in the window / its query alone");
+        for (const Timings& timings : results)
+            std::printf(" %11.2f", timings.medianOf(step) / timings.medianOf(alone));
+        std::printf("\n");
+    }
+    std::printf("%-52s %11ld MB\n", "peak memory of the largest program (maxrss)", peakMb);
 }
 
 }  // namespace
@@ -106,95 +332,17 @@ double typeSlowestKey(TKWM00607Form1& window, QLineEdit* edit, const QString& te
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int invoices = argc > 1 ? std::atoi(argv[1]) : 1000000;
-
-    QElapsedTimer generation;
-    generation.start();
-    const QString folder = bench::GeneratedJournalFolder(invoices);
-    std::printf("journal of %d invoices ready in %.1f s: %s\n", invoices,
-                static_cast<double>(generation.elapsed()) / 1000, qPrintable(folder));
-
-    const QString root = benchInstallation(folder, invoices);
-
-    QElapsedTimer opening;
-    opening.start();
-    const QStringList arguments{QStringLiteral("KWM00607"), QStringLiteral("DEMO"),
-                                QStringLiteral("DEMO")};
-    const auto book = StartInvoiceBook(arguments, root + QStringLiteral("BIN"));
-    if (!book) return 1;
-    auto window = std::make_unique<TKWM00607Form1>(*book);
-    window->FormCreate(arguments);
-    window->resize(1280, 900);
-    window->show();
-    window->grab();
-    TERechnungsjournalFrame1* frame = window->journalFrame();
-    printStep("start the program to the first painted window",
-              static_cast<double>(opening.nsecsElapsed()) / 1e6,
-              QString::number(frame->Model()->rowCount()) + QStringLiteral(" rows"));
-    printStep("  then the first invoice in the editor", untilEditorShowsCurrent(*window),
-              QStringLiteral("the load waits for the 300 ms settle"));
-    if (const QString shot = qEnvironmentVariable("KWM_LIST_SCREENSHOT"); !shot.isEmpty())
-        window->grab().save(shot);
-
-    auto* supplierDocNo = frame->findChild<QCheckBox*>(QStringLiteral("FremdbelNr"));
-    auto* goTo = frame->findChild<QLineEdit*>(QStringLiteral("GeheZu"));
-    auto* search = frame->findChild<QLineEdit*>(QStringLiteral("Suchtext"));
-    auto* startSearch = frame->findChild<QPushButton*>(QStringLiteral("SucheStarten"));
-    auto* endSearch = frame->findChild<QPushButton*>(QStringLiteral("SucheBeenden"));
-    TERechnungsjournalFrame1& list = *frame;
-    TKWM00607Form1& shown = *window;
-
-    timed("Page Down x 20 in the list", shown, [&] {
-        for (int i = 0; i < 20; ++i) QTest::keyClick(list.Grid(), Qt::Key_PageDown);
-    });
-    timed("Ctrl+End: jump to the last row", shown,
-          [&] { QTest::keyClick(list.Grid(), Qt::Key_End, Qt::ControlModifier); });
-    timed("sort change: \"Lieferer\"", shown,
-          [&] { clickTitle(list, JournalListModel::colSupplier); });
-    timed("sort change: \"Offener Betrag\"", shown,
-          [&] { clickTitle(list, JournalListModel::colOpen); });
-    timed("sort change: \"Interne Nr.\"", shown,
-          [&] { clickTitle(list, JournalListModel::colNumber); });
-
-    supplierDocNo->setChecked(false);
-    goTo->setFocus();
-    const double numberKey = typeSlowestKey(shown, goTo, QStringLiteral("er-2023-05"));
-    printStep("\"Gehe zu\" er-2023-05: slowest key", numberKey, list.CurrentNumber());
-    goTo->clear();
-    supplierDocNo->setChecked(true);
-    const double docKey = typeSlowestKey(shown, goTo, QStringLiteral("re2024/5"));
-    printStep("\"Gehe zu\" Fremdbel-Nr. re2024/5: slowest key", docKey, list.CurrentNumber());
-
-    search->setText(QStringLiteral("müller 2024"));
-    timed("word search \"müller 2024\"", shown,
-          [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });
-    std::printf("%-46s %9d rows\n", "  found", list.Model()->rowCount());
-    timed("Page Down x 20 in the found rows", shown, [&] {
-        for (int i = 0; i < 20; ++i) QTest::keyClick(list.Grid(), Qt::Key_PageDown);
-    });
-    // A word found in a third of the journal, searched while standing on its last invoice.
-    QTest::keyClick(list.Grid(), Qt::Key_End, Qt::ControlModifier);
-    search->setText(QStringLiteral("gmbh"));
-    timed("word search \"gmbh\" from the last row", shown,
-          [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });
-    timed("Ctrl+End: jump to the last found row", shown,
-          [&] { QTest::keyClick(list.Grid(), Qt::Key_End, Qt::ControlModifier); });
-    std::printf("%-46s %9d rows\n", "  found", list.Model()->rowCount());
-    supplierDocNo->setChecked(false);
-    goTo->clear();
-    goTo->setFocus();
-    const double foundKey = typeSlowestKey(shown, goTo, QStringLiteral("er-2023"));
-    printStep("\"Gehe zu\" er-2023 in the found rows: slowest key", foundKey, list.CurrentNumber());
-    search->setText(QStringLiteral("rückfrage köhler fracht"));
-    timed("word search \"rückfrage köhler fracht\"", shown,
-          [&] { QTest::mouseClick(startSearch, Qt::LeftButton); });
-    std::printf("%-46s %9d rows\n", "  found", list.Model()->rowCount());
-    timed("\"Suche beenden\"", shown, [&] { QTest::mouseClick(endSearch, Qt::LeftButton); });
-
-    printStep("  then the invoice in the editor", untilEditorShowsCurrent(shown),
-              QStringLiteral("the load waits for the 300 ms settle"));
-    window->close();
-    window.reset();
-    std::printf("%-46s %9ld MB\n", "peak memory (maxrss)", peakMemoryMb());
+    const int asked = qEnvironmentVariableIntValue("KWM_BENCH_REPETITIONS");
+    const int repetitions = asked > 0 ? asked : 5;
+    if (argc == 4 && qstrcmp(argv[1], "--one") == 0)
+        return measureOne(std::atoi(argv[2]), std::atoi(argv[3]));
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {100000, 1000000};
+    std::vector<Timings> results;
+    long peakMb = 0;
+    for (int size : sizes) results.push_back(measure(size, repetitions, peakMb));
+    std::printf("(median of %d repetitions each, after one unmeasured run)", repetitions);
+    printTable(sizes, results, peakMb);
     return 0;
 }

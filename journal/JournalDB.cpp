@@ -137,6 +137,7 @@ void TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
             rowId = Database->lastInsertRowId();
         }
         writeSearchText(rowId, journalrow::SearchText(values));
+        updateFoundRow(rowId);
         const QByteArray revision = storedRevision(rowId);
         transaction.commit();
         item.storedRevision = revision;
@@ -230,6 +231,7 @@ bool TERechnungsjournalDB::Delete(const QString& number) {
         Database->prepare(QStringLiteral("DELETE FROM ERGJOURNALSUCHE WHERE rowid = ?"))
             .bind(1, rowId)
             .exec();
+        updateFoundRow(rowId);
         Database->prepare(QStringLiteral("DELETE FROM ERGJOURNALAUFTR WHERE RGNR = ?"))
             .bind(1, wanted)
             .exec();
@@ -391,55 +393,6 @@ int TERechnungsjournalDB::RecordCount() {
     } catch (const std::exception& error) {
         rethrow(error);
     }
-}
-
-void TERechnungsjournalDB::SetSearchText(const QString& text) {
-    searchWords_ = journalrow::SearchWords(text);
-    try {
-        updateSearchFilter();
-    } catch (const std::exception& error) {
-        rethrow(error);
-    }
-}
-
-// Every word must occur in the row's search text. With the trigram index only
-// the rows holding every three-character piece of the words are tested; the
-// unary plus keeps SQLite walking the list's index in order instead of sorting
-// all candidates for every page.
-void TERechnungsjournalDB::updateSearchFilter() {
-    if (searchWords_.isEmpty()) {
-        cursor_->SetFilter({});
-        return;
-    }
-    QStringList tests;
-    QVariantList wordValues;
-    for (const QString& word : searchWords_) {
-        tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
-        wordValues << word;
-    }
-    const QString words = tests.join(QStringLiteral(" AND "));
-    const QString rowTest = QStringLiteral(
-                                "EXISTS (SELECT 1 FROM ERGJOURNALSUCHE AS s WHERE "
-                                "s.rowid = ERGJOURNAL.rowid AND %1)")
-                                .arg(words);
-    const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
-    QString candidates;
-    QVariantList values = wordValues;
-    if (!trigrams.isEmpty()) {
-        candidates = QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
-                         .arg(searchindex::kTable);
-        values.prepend(trigrams);
-    }
-    cursor_->SetFilter(
-        {(candidates.isEmpty() ? QString() : QStringLiteral("+ERGJOURNAL.") + candidates) + rowTest,
-         values, QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ") + candidates + words,
-         rowTest, wordValues});
-}
-
-QString TERechnungsjournalDB::SearchText() const {
-    QStringList words;
-    for (const QString& word : searchWords_) words << XMLUnescape(word);
-    return words.join(QLatin1Char(' '));
 }
 
 void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& list,

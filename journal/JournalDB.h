@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/DatabaseCursor.h"
 #include "core/DatabaseMapper.h"
@@ -18,8 +21,9 @@ namespace kwm {
 // ("001" to "005"), the word filter and the before/after-move notifications.
 // The word filter runs in SQL over ERGJOURNALSUCHE, an upper-cased search text
 // per invoice that every save maintains in the same transaction, narrowed
-// first through the trigram index over those texts. Engine failures surface as
-// EJournalStoreError.
+// first through the trigram index over those texts; the found rows are kept
+// for the list until the words or the journal change. Engine failures surface
+// as EJournalStoreError.
 class TERechnungsjournalDB : public JournalStore, public TDatabaseMapper {
     Q_OBJECT
 public:
@@ -37,7 +41,7 @@ public:
     QString Folder() const override { return DatabaseDir; }
     QString DocumentDir(const QString& number) const override;
     std::unique_ptr<JournalLock> Lock(const QString& userName) override;
-    void Refresh() override { RefreshTables(); }
+    void Refresh() override;
     std::unique_ptr<JournalBatch> BeginBatch() override;
 
     void Save(TERechnungsjournalItem& item) override;
@@ -66,6 +70,10 @@ public:
     int RecordCount() override;
     void SetSearchText(const QString& text) override;
     QString SearchText() const override;
+    int PositionOfCurrent() override;
+    bool MoveToPosition(int position) override;
+    std::vector<TDatabaseCursor::Row> ReadFoundRows(const QStringList& columns, int first,
+                                                    int count) override;
     void DisableControls() override { TDatabaseMapper::DisableControls(); }
     void EnableControls() override { TDatabaseMapper::EnableControls(); }
     bool ControlsDisabled() const override { return JournalTable().ControlsDisabled(); }
@@ -99,11 +107,27 @@ private:
     Currency sumSplitsWhere(const QString& number);
     std::int64_t rowIdOfSplit(const TSplitbuchung& split);
     void updateSearchFilter();
+    QString searchWordTests() const;
+    std::int64_t findRows();
+    void updateFoundRow(std::int64_t rowId);
+    void findAgainWhenChanged();
+    void numberFoundRows();
+    int positionInJournal();
+    std::int64_t journalSize() const;
+    std::int64_t dataVersion() const;
     void synchronizeSearchTable();
     void writeSearchText(std::int64_t rowId, const QString& text);
 
     QStringList searchWords_;  // upper-cased and escaped
     bool searchIndexed_ = false;
+    std::int64_t foundDataVersion_ = 0;  // of the store when the found rows were found
+    // The found rows numbered in the list's order, and their positions by row id.
+    struct FoundOrder {
+        QStringList order;
+        std::vector<std::int64_t> rows;
+        std::vector<std::pair<std::int64_t, int>> positions;
+    };
+    std::optional<FoundOrder> numbered_;
     QString selectedSplits_;  // invoice number of the selected split rows; empty: all
     std::unique_ptr<TDatabaseCursor> cursor_;
     std::unique_ptr<TDatabaseCursor> splitCursor_;

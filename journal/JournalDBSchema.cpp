@@ -108,10 +108,11 @@ void TERechnungsjournalDB::AlterTables() {
 // Gives every invoice its search text: rows written before the search table
 // existed get theirs here, and texts of vanished rows are removed.
 void TERechnungsjournalDB::synchronizeSearchTable() {
-    auto counts = Database->prepare(QStringLiteral(
-        "SELECT (SELECT count(*) FROM ERGJOURNAL), (SELECT count(*) FROM ERGJOURNALSUCHE)"));
-    counts.step();
-    if (counts.columnInt64(0) == counts.columnInt64(1)) return;
+    auto invoices = Database->prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNAL"));
+    invoices.step();
+    const std::int64_t searchTexts =
+        searchIndexed_ ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
+    if (invoices.columnInt64(0) == searchTexts) return;
     SqliteTransaction transaction(*Database);
     Database->exec(QStringLiteral(
         "DELETE FROM ERGJOURNALSUCHE WHERE rowid NOT IN (SELECT rowid FROM ERGJOURNAL)"));

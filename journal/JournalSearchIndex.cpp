@@ -44,16 +44,11 @@ void createIndexAndTriggers(SqliteDatabase& db) {
         "INSERT INTO ERGJOURNALSUCHINDEX (rowid, SUCHTEXT) VALUES (new.rowid, new.SUCHTEXT); END"));
 }
 
-std::int64_t searchTextCount(SqliteDatabase& db) {
-    auto count = db.prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE"));
-    return count.step() ? count.columnInt64(0) : 0;
-}
-
 // Indexes the texts written before the index existed, in chunks so that the
 // wait window stays alive on a large journal.
 void fill(SqliteDatabase& db) {
     std::unique_ptr<WaitIndicator> wait;
-    if (searchTextCount(db) > kFillChunk)
+    if (TextCount(db) > kFillChunk)
         wait = ActiveUserInterface().showWait(
             Tr("Suchindex des Rechnungsjournals wird aufgebaut..."), false);
     auto chunkEnd = db.prepare(
@@ -117,6 +112,16 @@ bool Ensure(SqliteDatabase& db) {
                                        QString::fromUtf8(error.what()));
         return false;
     }
+}
+
+std::int64_t TextCount(SqliteDatabase& db) {
+    auto count = db.prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE"));
+    return count.step() ? count.columnInt64(0) : 0;
+}
+
+std::int64_t IndexedCount(SqliteDatabase& db) {
+    auto count = db.prepare(QStringLiteral("SELECT count(*) FROM %1_docsize").arg(kTable));
+    return count.step() ? count.columnInt64(0) : 0;
 }
 
 QString TrigramQuery(const QStringList& words) {

@@ -21,6 +21,12 @@ extern const QString kTable;
 // made now (read-only, or another workstation holds the write lock for long).
 bool Ensure(SqliteDatabase& db);
 
+// How many search texts ERGJOURNALSUCHE holds; reads every page of them.
+std::int64_t TextCount(SqliteDatabase& db);
+// How many search texts the index holds (as many as ERGJOURNALSUCHE while it
+// exists), counted from its small row per text instead of the texts.
+std::int64_t IndexedCount(SqliteDatabase& db);
+
 // The index query for upper-cased search words: every three-character piece of
 // every word must occur. Empty when no word is long enough to narrow anything.
 QString TrigramQuery(const QStringList& words);

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "core/Currency.h"
+#include "core/DatabaseCursor.h"
 #include "core/Formats.h"
 #include "journal/InvoiceItemList.h"
 #include "journal/Splitbuchung.h"
 
 namespace kwm {
-
-class TDatabaseCursor;
 
 // The one failure of a journal store: the engine could not do what was asked.
 // Text() is the German protocol text with the engine's codes, what() the
@@ -137,6 +136,17 @@ public:
     virtual int RecordCount() = 0;
     virtual void SetSearchText(const QString& text) = 0;
     virtual QString SearchText() const = 0;
+    // The 0-based position of the current invoice among the visible ones; -1
+    // without one. Under a word search the found invoices are numbered in the
+    // list's order once, so that no position needs a walk over those before it.
+    virtual int PositionOfCurrent() = 0;
+    // Moves to the visible invoice at the 0-based position; false when there
+    // is none. Under a word search through the numbering of its found invoices.
+    virtual bool MoveToPosition(int position) = 0;
+    // Up to `count` found invoices from the 0-based position `first`, in the
+    // list's order, as the cursor reads rows; nothing without a word search.
+    virtual std::vector<TDatabaseCursor::Row> ReadFoundRows(const QStringList& columns, int first,
+                                                            int count) = 0;
     // Views stop painting between these (nested calls count).
     virtual void DisableControls() = 0;
     virtual void EnableControls() = 0;

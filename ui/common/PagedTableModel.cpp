@@ -4,6 +4,17 @@
 
 namespace kwm {
 
+namespace {
+
+// The cursor's key of its current row: the order columns, then the row id.
+QVariantList currentKey(const TDatabaseCursor& cursor) {
+    QVariantList key;
+    for (const QString& column : cursor.Order()) key << cursor.Value(column);
+    return key << QVariant::fromValue<qlonglong>(cursor.RowId());
+}
+
+}  // namespace
+
 PagedTableModel::PagedTableModel(QStringList readColumns, QObject* parent)
     : QAbstractTableModel(parent), readColumns_(std::move(readColumns)) {}
 
@@ -26,17 +37,22 @@ void PagedTableModel::countRows() {
 }
 
 int PagedTableModel::readAhead(int first) {
-    QVariantList after;
-    if (first > 0) {
-        const TDatabaseCursor::Row* last = rowAt(first - 1);
-        if (!last) return 0;
-        after = last->key;
-    }
     const int wanted = FetchPages * PageSize;
     std::vector<TDatabaseCursor::Row> rows;
     try {
-        ++(first > 0 ? readByKey_ : readByOffset_);
-        rows = cursor()->ReadRows(readColumns_, after, false, 0, wanted);
+        if (auto numbered = readRowsAt(first, wanted)) {
+            ++readByOffset_;
+            rows = std::move(*numbered);
+        } else {
+            QVariantList after;
+            if (first > 0) {
+                const TDatabaseCursor::Row* last = rowAt(first - 1);
+                if (!last) return 0;
+                after = last->key;
+            }
+            ++(first > 0 ? readByKey_ : readByOffset_);
+            rows = cursor()->ReadRows(readColumns_, after, false, 0, wanted);
+        }
     } catch (const std::exception& error) {
         failed(error);
     }
@@ -79,6 +95,7 @@ int PagedTableModel::rowCount(const QModelIndex& parent) const {
 void PagedTableModel::Reload() {
     beginResetModel();
     pages_.clear();
+    anchor_ = {};
     readByOffset_ = readByKey_ = 0;
     failureReported_ = false;
     countRows();
@@ -97,9 +114,14 @@ int PagedTableModel::RowOfCurrent() {
     if (!rows || !rows->HasRow()) return -1;
     try {
         // On the last row the number of rows is known as well, and counting
-        // them all is cheaper than counting those before it.
+        // them all is cheaper than counting those before it; a row read
+        // already needs no counting at all.
         const bool last = rows->Eof();
-        const int row = (last ? rows->RecordCount() : rows->RecNo()) - 1;
+        int row = last ? -1 : cachedRowOf(rows->RowId());
+        if (row < 0) {
+            row = last ? rows->RecordCount() - 1 : positionOfCurrent(*rows);
+            anchor_ = {row, currentKey(*rows)};
+        }
         if (!countComplete_) {
             growTo(row + 1);
             countComplete_ = last;
@@ -109,6 +131,13 @@ int PagedTableModel::RowOfCurrent() {
         failed(error);
         return -1;
     }
+}
+
+int PagedTableModel::cachedRowOf(std::int64_t rowId) const {
+    for (const auto& [pageNumber, page] : pages_)
+        for (std::size_t i = 0; i < page.rows.size(); ++i)
+            if (page.rows[i].rowId == rowId) return pageNumber * PageSize + static_cast<int>(i);
+    return -1;
 }
 
 const TDatabaseCursor::Row* PagedTableModel::rowAt(int row) const {
@@ -133,6 +162,11 @@ std::vector<TDatabaseCursor::Row> PagedTableModel::readPage(TDatabaseCursor& cur
                                                             int pageNumber) const {
     const QStringList& columns = readColumns_;
     try {
+        const int first = pageNumber * PageSize;
+        if (auto numbered = readRowsAt(first, PageSize)) {
+            ++readByOffset_;
+            return std::move(*numbered);
+        }
         const auto before = pages_.find(pageNumber - 1);
         if (before != pages_.end() && before->second.rows.size() == PageSize) {
             ++readByKey_;
@@ -145,8 +179,11 @@ std::vector<TDatabaseCursor::Row> PagedTableModel::readPage(TDatabaseCursor& cur
             std::reverse(rows.begin(), rows.end());
             return rows;
         }
+        if (anchor_.row >= first && anchor_.row < first + PageSize) {
+            ++readByKey_;
+            return readAroundAnchor(cursor, pageNumber);
+        }
         ++readByOffset_;
-        const int first = pageNumber * PageSize;
         if (countComplete_ && first > count_ / 2) {
             // A page in the back half is counted from the end: no walk over
             // every row before it.
@@ -160,6 +197,23 @@ std::vector<TDatabaseCursor::Row> PagedTableModel::readPage(TDatabaseCursor& cur
         failed(error);
         return {};
     }
+}
+
+// The rows before the anchor are read backwards from its key, the anchor and
+// those after it forwards from just before it: no walk over the rows before.
+std::vector<TDatabaseCursor::Row> PagedTableModel::readAroundAnchor(TDatabaseCursor& cursor,
+                                                                    int pageNumber) const {
+    const int before = anchor_.row - pageNumber * PageSize;
+    auto rows = cursor.ReadRows(readColumns_, anchor_.key, true, 0, before);
+    if (static_cast<int>(rows.size()) != before)  // the rows changed since: by position
+        return cursor.ReadRows(readColumns_, {}, false, pageNumber * PageSize, PageSize);
+    std::reverse(rows.begin(), rows.end());
+    QVariantList justBefore = anchor_.key;
+    justBefore.back() = QVariant::fromValue<qlonglong>(justBefore.back().toLongLong() - 1);
+    auto from = cursor.ReadRows(readColumns_, justBefore, false, 0, PageSize - before);
+    rows.insert(rows.end(), std::make_move_iterator(from.begin()),
+                std::make_move_iterator(from.end()));
+    return rows;
 }
 
 void PagedTableModel::forgetOldestPage() const {

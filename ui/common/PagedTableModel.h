@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/DatabaseCursor.h"
@@ -13,11 +14,13 @@ namespace kwm {
 
 // The visible rows of a table cursor as a read-only table model, in the
 // cursor's order and under its filter; subclasses give the columns. Rows are
-// read on demand a page at a time: the page after (or before) a cached page
-// continues from that page's last (first) key, any other page is read by its
-// position; only a few pages are kept. Under a filter the rows are not counted
-// up front (that would test the whole table): the list grows by FetchPages
-// pages whenever the view reaches its end. Nothing is read without a cursor.
+// read on demand a page at a time: rows the subclass numbers are read by their
+// position; otherwise the page after (or before) a cached page continues from
+// that page's last (first) key, the page of the row positioned on is read by
+// key around it, any other page is read by its position; only a few pages are
+// kept. Under a filter the rows are not counted up front (that would test the
+// whole table): the list grows by FetchPages pages whenever the view reaches
+// its end. Nothing is read without a cursor.
 class PagedTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -51,6 +54,17 @@ protected:
     virtual void reportReadFailure(const std::exception& error) const = 0;
     // The row read for `row`; nullptr outside the rows or when it could not be read.
     const TDatabaseCursor::Row* rowAt(int row) const;
+    // The 0-based position of the cursor's current row; by default counted
+    // through the cursor.
+    virtual int positionOfCurrent(TDatabaseCursor& cursor) const { return cursor.RecNo() - 1; }
+    // The rows from a 0-based position where the subclass reads them by
+    // position cheaper than the cursor (numbered rows); nothing: read through
+    // the cursor.
+    virtual std::optional<std::vector<TDatabaseCursor::Row>> readRowsAt(int /*first*/,
+                                                                        int /*count*/) const {
+        return std::nullopt;
+    }
+    const QStringList& readColumns() const { return readColumns_; }
 
 private:
     struct Page {
@@ -58,7 +72,16 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    // The current row as last positioned on: its pages are read by key from it.
+    struct Anchor {
+        int row = -1;
+        QVariantList key;  // the cursor's key of the row
+    };
+
     void countRows();
+    int cachedRowOf(std::int64_t rowId) const;
+    std::vector<TDatabaseCursor::Row> readAroundAnchor(TDatabaseCursor& cursor,
+                                                       int pageNumber) const;
     // Reads the rows from `first` (the first row of a page) onward into the
     // cache, FetchPages pages at most; returns how many were read.
     int readAhead(int first);
@@ -73,6 +96,7 @@ private:
     bool countComplete_ = true;
     bool changing_ = false;  // views must not fetch while they learn of a change
     mutable std::map<int, Page> pages_;
+    Anchor anchor_;
     mutable std::uint64_t useClock_ = 0;
     mutable int readByOffset_ = 0;
     mutable int readByKey_ = 0;

@@ -173,7 +173,7 @@ bool TERechnungsjournalFrame1::eventFilter(QObject* watched, QEvent* event) {
 
 void TERechnungsjournalFrame1::moveToLastRow() {
     const InvoiceWaitCursor busy;
-    changeRows([this] { journal_.Cursor().Last(); });
+    changeRows([this] { journal_.MoveToPosition(journal_.RecordCount() - 1); });
 }
 
 void TERechnungsjournalFrame1::ReadSettings(const IniFile& ini) {
@@ -330,7 +330,7 @@ void TERechnungsjournalFrame1::startSearch() {
     // invoice deep in a large journal would keep the user waiting.
     changeRows([this] {
         journal_.SetSearchText(searchEdit_->text().trimmed());
-        journal_.Cursor().First();
+        journal_.MoveToPosition(0);
     });
     endSearch_->setEnabled(true);
 }

@@ -65,6 +65,17 @@ TDatabaseCursor* JournalListModel::cursor() const {
     return journal_.IsOpen() ? &journal_.Cursor() : nullptr;
 }
 
+int JournalListModel::positionOfCurrent(TDatabaseCursor&) const {
+    return journal_.PositionOfCurrent();
+}
+
+// The rows found by a word search are numbered by the journal: read by position.
+std::optional<std::vector<TDatabaseCursor::Row>> JournalListModel::readRowsAt(int first,
+                                                                              int count) const {
+    if (!journal_.Cursor().Filtered()) return std::nullopt;
+    return journal_.ReadFoundRows(readColumns(), first, count);
+}
+
 void JournalListModel::reportReadFailure(const std::exception& error) const {
     if (const auto* store = dynamic_cast<const EJournalStoreError*>(&error))
         ReportStoreError(*store);

@@ -39,6 +39,9 @@ public:
 
 protected:
     TDatabaseCursor* cursor() const override;
+    int positionOfCurrent(TDatabaseCursor& cursor) const override;
+    std::optional<std::vector<TDatabaseCursor::Row>> readRowsAt(int first,
+                                                                int count) const override;
     void reportReadFailure(const std::exception& error) const override;
 
 private:
