@@ -2377,5 +2377,9 @@ Geändert am %s von %s.</translation>
         <source>importiert als &quot;%s&quot;</source>
         <translation>importiert als &quot;%s&quot;</translation>
     </message>
+    <message>
+        <source>Rechnung (Gutschriftsverfahren)</source>
+        <translation>Rechnung (Gutschriftsverfahren)</translation>
+    </message>
 </context>
 </TS>

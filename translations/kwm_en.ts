@@ -2377,5 +2377,9 @@ Changed on %s by %s.</translation>
         <source>importiert als &quot;%s&quot;</source>
         <translation>imported as &quot;%s&quot;</translation>
     </message>
+    <message>
+        <source>Rechnung (Gutschriftsverfahren)</source>
+        <translation>Invoice (self-billing)</translation>
+    </message>
 </context>
 </TS>

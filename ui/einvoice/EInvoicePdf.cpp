@@ -91,7 +91,9 @@ QString paymentPart(const EInvoice& invoice) {
 }
 
 QString documentHtml(const EInvoice& invoice) {
-    const QString title = invoice.IsCreditNote() ? Tr("Gutschrift") : Tr("Rechnung");
+    const QString title = invoice.IsCreditNote()   ? Tr("Gutschrift")
+                          : invoice.IsSelfBilled() ? Tr("Rechnung (Gutschriftsverfahren)")
+                                                   : Tr("Rechnung");
     QString html = QStringLiteral("<html><body><h2>") + title.toHtmlEscaped() + QLatin1Char(' ') +
                    invoice.number.toHtmlEscaped() + QStringLiteral("</h2>");
     html += QStringLiteral("<p>") +
