@@ -43,7 +43,8 @@ EInvoiceResultList::EInvoiceResultList(const std::vector<EInvoiceImportResult>& 
     }
     table->resizeColumnsToContents();
     layout->addWidget(table);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(Tr("Schliessen"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(800, 360);
