@@ -2366,10 +2366,6 @@ Geändert am %s von %s.</translation>
         <translation>importiert</translation>
     </message>
     <message>
-        <source>neuer Lieferant &quot;%s&quot;</source>
-        <translation>neuer Lieferant &quot;%s&quot;</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Ergebnis</translation>
     </message>
@@ -2380,6 +2376,10 @@ Geändert am %s von %s.</translation>
     <message>
         <source>Rechnung (Gutschriftsverfahren)</source>
         <translation>Rechnung (Gutschriftsverfahren)</translation>
+    </message>
+    <message>
+        <source>neuer Lieferant &quot;%s&quot; (%s)</source>
+        <translation>neuer Lieferant &quot;%s&quot; (%s)</translation>
     </message>
 </context>
 </TS>

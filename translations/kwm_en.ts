@@ -2366,10 +2366,6 @@ Changed on %s by %s.</translation>
         <translation>imported</translation>
     </message>
     <message>
-        <source>neuer Lieferant &quot;%s&quot;</source>
-        <translation>new supplier &quot;%s&quot;</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Result</translation>
     </message>
@@ -2380,6 +2376,10 @@ Changed on %s by %s.</translation>
     <message>
         <source>Rechnung (Gutschriftsverfahren)</source>
         <translation>Invoice (self-billing)</translation>
+    </message>
+    <message>
+        <source>neuer Lieferant &quot;%s&quot; (%s)</source>
+        <translation>new supplier &quot;%s&quot; (%s)</translation>
     </message>
 </context>
 </TS>

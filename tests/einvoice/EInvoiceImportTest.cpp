@@ -67,6 +67,8 @@ TEST_F(EInvoiceImportTest, CreatesANewSupplierFromTheSellerAndRefusesTheSameFile
     EXPECT_EQ(created.address.addrgrp, QStringLiteral("LIEF"));
     EXPECT_TRUE(created.address.id.startsWith(QLatin1Char('L')));
     EXPECT_EQ(created.address.ustidnr, QStringLiteral("DE123456789"));
+    EXPECT_EQ(first.newSupplierName, created.address.displaytxt);
+    EXPECT_FALSE(first.newSupplierName.isEmpty());
     ASSERT_EQ(created.address.zahlungswege.Count(), 1);
     EXPECT_EQ(created.address.zahlungswege[0].iban, QStringLiteral("DE79000000001234567890"));
     EXPECT_EQ(created.address.zahlungsbedingungen.Count(), 3);

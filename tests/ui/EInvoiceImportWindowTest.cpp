@@ -160,6 +160,8 @@ TEST_F(EInvoiceImportWindowTest, DroppedFilesAreImportedAndListedWithNumberOrRea
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("01.01a-INVOICE_uncefact.xml | ") + number +
                                    QStringLiteral(" | importiert; neuer Lieferant \"")))
         << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral("\" ([Seller name], [Seller city])")))
+        << rows[0].toStdString();
     EXPECT_EQ(rows[1], QStringLiteral("Bestellung.xml |  | Die Datei ist weder eine UBL- noch "
                                       "eine CII-Rechnung (Element \"Order\")."));
     EXPECT_EQ(selectedInvoice(), number);

@@ -16,7 +16,9 @@ namespace {
 QString outcomeText(const EInvoiceImportResult& result) {
     if (!result.Imported()) return result.reason;
     QStringList parts = {Tr("importiert")};
-    if (result.newSupplier) parts << FormatText(Tr("neuer Lieferant \"%s\""), {result.supplier});
+    if (result.newSupplier)
+        parts << FormatText(Tr("neuer Lieferant \"%s\" (%s)"),
+                            {result.supplier, result.newSupplierName});
     parts << result.warnings;
     return parts.join(QStringLiteral("; "));
 }
