@@ -2381,5 +2381,13 @@ Geändert am %s von %s.</translation>
         <source>neuer Lieferant &quot;%s&quot; (%s)</source>
         <translation>neuer Lieferant &quot;%s&quot; (%s)</translation>
     </message>
+    <message>
+        <source>Nachlaesse</source>
+        <translation>Nachlässe</translation>
+    </message>
+    <message>
+        <source>Zuschlaege</source>
+        <translation>Zuschläge</translation>
+    </message>
 </context>
 </TS>

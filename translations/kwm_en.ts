@@ -2381,5 +2381,13 @@ Changed on %s by %s.</translation>
         <source>neuer Lieferant &quot;%s&quot; (%s)</source>
         <translation>new supplier &quot;%s&quot; (%s)</translation>
     </message>
+    <message>
+        <source>Nachlaesse</source>
+        <translation>Allowances</translation>
+    </message>
+    <message>
+        <source>Zuschlaege</source>
+        <translation>Charges</translation>
+    </message>
 </context>
 </TS>
