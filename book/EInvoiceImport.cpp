@@ -82,6 +82,7 @@ bool EInvoiceImport::createSupplier(const EInvoice& invoice, EInvoiceImportResul
     suppliers_->Add(std::move(stored));
     result.supplier = edited.address.id;
     result.newSupplier = true;
+    result.newSupplierName = edited.address.displaytxt;
     return true;
 }
 

@@ -24,6 +24,7 @@ struct EInvoiceImportResult {
     QStringList warnings;      // totals of the file that do not add up
     QString supplier;          // the supplier's address number
     bool newSupplier = false;  // the supplier address was created for this file
+    QString newSupplierName;   // then: its display text
     bool Imported() const { return !number.isEmpty(); }
 };
 

@@ -2,11 +2,12 @@
 
 namespace kwm {
 
+// 389, the self-billed invoice (a "Gutschrift" in the sense of the VAT law), is
+// issued by the buyer but remains the supplier's claim: it is an invoice.
 bool EInvoice::IsCreditNote() const {
-    // German trade calls a credit "Gutschrift" and sends it as 389 as often as 381
-    static const QStringList creditCodes = {QStringLiteral("381"), QStringLiteral("389"),
-                                            QStringLiteral("396")};
-    return creditNoteRoot || creditCodes.contains(typeCode);
+    return creditNoteRoot || typeCode == QLatin1String("381") || typeCode == QLatin1String("396");
 }
+
+bool EInvoice::IsSelfBilled() const { return typeCode == QLatin1String("389"); }
 
 }  // namespace kwm

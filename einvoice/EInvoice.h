@@ -75,8 +75,10 @@ struct EInvoice {
     std::vector<EInvoiceVat> vatRows;
     std::vector<EInvoiceLine> lines;
 
-    // A credit note (UBL CreditNote, type 381, 396, or 389 "Gutschrift").
+    // A credit note: UBL CreditNote or type 381 or 396 (booked with negative amounts).
     bool IsCreditNote() const;
+    // A self-billed invoice (type 389): issued by the buyer, booked as an invoice.
+    bool IsSelfBilled() const;
 };
 
 }  // namespace kwm

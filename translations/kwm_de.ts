@@ -2366,16 +2366,28 @@ Geändert am %s von %s.</translation>
         <translation>importiert</translation>
     </message>
     <message>
-        <source>neuer Lieferant &quot;%s&quot;</source>
-        <translation>neuer Lieferant &quot;%s&quot;</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
         <source>importiert als &quot;%s&quot;</source>
         <translation>importiert als &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Rechnung (Gutschriftsverfahren)</source>
+        <translation>Rechnung (Gutschriftsverfahren)</translation>
+    </message>
+    <message>
+        <source>neuer Lieferant &quot;%s&quot; (%s)</source>
+        <translation>neuer Lieferant &quot;%s&quot; (%s)</translation>
+    </message>
+    <message>
+        <source>Nachlaesse</source>
+        <translation>Nachlässe</translation>
+    </message>
+    <message>
+        <source>Zuschlaege</source>
+        <translation>Zuschläge</translation>
     </message>
 </context>
 </TS>

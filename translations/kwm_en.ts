@@ -2366,16 +2366,28 @@ Changed on %s by %s.</translation>
         <translation>imported</translation>
     </message>
     <message>
-        <source>neuer Lieferant &quot;%s&quot;</source>
-        <translation>new supplier &quot;%s&quot;</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Result</translation>
     </message>
     <message>
         <source>importiert als &quot;%s&quot;</source>
         <translation>imported as &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Rechnung (Gutschriftsverfahren)</source>
+        <translation>Invoice (self-billing)</translation>
+    </message>
+    <message>
+        <source>neuer Lieferant &quot;%s&quot; (%s)</source>
+        <translation>new supplier &quot;%s&quot; (%s)</translation>
+    </message>
+    <message>
+        <source>Nachlaesse</source>
+        <translation>Allowances</translation>
+    </message>
+    <message>
+        <source>Zuschlaege</source>
+        <translation>Charges</translation>
     </message>
 </context>
 </TS>

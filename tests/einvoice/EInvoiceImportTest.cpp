@@ -2,16 +2,26 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "address/AddressBookFixture.h"
 #include "book/BookFixture.h"
 #include "book/EInvoiceImport.h"
 #include "book/InvoiceDocument.h"
+#include "einvoice/EInvoiceReader.h"
 #include "einvoice/EInvoiceTestFiles.h"
 #include "ui/einvoice/EInvoicePdf.h"
 
 namespace kwm::test {
 namespace {
+
+// The text of a PDF as pdftotext lays it out.
+QString pdfText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
 
 class EInvoiceImportTest : public BookFixture {
 protected:
@@ -67,6 +77,8 @@ TEST_F(EInvoiceImportTest, CreatesANewSupplierFromTheSellerAndRefusesTheSameFile
     EXPECT_EQ(created.address.addrgrp, QStringLiteral("LIEF"));
     EXPECT_TRUE(created.address.id.startsWith(QLatin1Char('L')));
     EXPECT_EQ(created.address.ustidnr, QStringLiteral("DE123456789"));
+    EXPECT_EQ(first.newSupplierName, created.address.displaytxt);
+    EXPECT_FALSE(first.newSupplierName.isEmpty());
     ASSERT_EQ(created.address.zahlungswege.Count(), 1);
     EXPECT_EQ(created.address.zahlungswege[0].iban, QStringLiteral("DE79000000001234567890"));
     EXPECT_EQ(created.address.zahlungsbedingungen.Count(), 3);
@@ -99,15 +111,35 @@ TEST_F(EInvoiceImportTest, KeepsThePdfAsDocumentAndAnXmlBesideItsRenderedPdf) {
     QString kept = document;
     kept.replace(QStringLiteral(".PDF"), QStringLiteral(".XML"));
     EXPECT_EQ(ReadAll(kept), ReadAll(EInvoiceFile(QStringLiteral("kosit/01.01a-INVOICE_ubl.xml"))));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), document, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    const QString shown = pdfText(document);
     for (const char* expected : {"[Seller name]", "336,90 EUR", "22,04 EUR",
                                  "DE79000000001234567890", "123456XX", "Zeitschrift [...]"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                  << shown.toStdString();
+}
+
+TEST_F(EInvoiceImportTest, TheReadablePdfShowsAllowancesChargesAndASelfBilledInvoiceAsSuch) {
+    const struct {
+        const char* file;
+        std::vector<const char*> patterns;
+    } cases[] = {
+        {"corpus/UBL/EN16931_Rabatte.ubl.xml",
+         {"Summe Positionen\\s+202,70 EUR", "Nachlaesse\\s+-14,73 EUR", "Zuschlaege\\s+5,80 EUR",
+          "Nettobetrag\\s+193,77 EUR"}},
+        {"corpus/UBL/EN16931_Gutschrift.ubl.xml",
+         {"Rechnung \\(Gutschriftsverfahren\\) 471102", "Bruttobetrag\\s+529,87 EUR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const EInvoiceRead read = ReadEInvoiceFile(EInvoiceFile(QLatin1String(c.file)));
+        ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+        const QString shown =
+            pdfText(folder.write(QStringLiteral("shown.pdf"), RenderEInvoicePdf(read.invoice)));
+        for (const char* pattern : c.patterns)
+            EXPECT_TRUE(shown.contains(QRegularExpression(QLatin1String(pattern))))
+                << pattern << "\n"
+                << shown.toStdString();
+    }
 }
 
 TEST_F(EInvoiceImportTest, AFileThatCannotBeReadStoresNothing) {

@@ -166,20 +166,52 @@ TEST(EInvoiceReader, TheThreeFormsOfOneInvoiceGiveTheSameInvoice) {
         const QString fromCii = cii->item.GetXML(true);
         EXPECT_EQ(ubl->item.GetXML(true), fromCii);
         // the XRechnung example's PDF carries an older issue of its XML (other dates)
-        if (base != QLatin1String("XRECHNUNG_Einfach")) EXPECT_EQ(pdf->item.GetXML(true), fromCii);
+        if (base != QLatin1String("XRECHNUNG_Einfach")) {
+            EXPECT_EQ(pdf->item.GetXML(true), fromCii);
+        }
         EXPECT_EQ(ubl->read.invoice.seller.vatId, cii->read.invoice.seller.vatId);
         EXPECT_EQ(ubl->read.invoice.seller.name, cii->read.invoice.seller.name);
     }
 }
 
-TEST(EInvoiceReader, ACreditNoteGivesNegativeAmountsAndTheDocumentTypeGutschrift) {
-    const auto m = mapped(EInvoiceFile(QStringLiteral("corpus/CII/EN16931_Gutschrift.cii.xml")));
-    ASSERT_TRUE(m->read.Ok());
-    EXPECT_EQ(m->item.rgbrutto, Currency::fromCents(-52987));
-    EXPECT_EQ(m->item.rgoffen, Currency::fromCents(-52987));
-    EXPECT_EQ(m->item.rgnetto, Currency::fromCents(-47300));
-    EXPECT_EQ(m->item.mwstbetraege[0].betrag, Currency::fromCents(-1925));
-    EXPECT_EQ(m->item.belegart, QStringLiteral("Gutschrift"));
+// Only a credit note (UBL CreditNote, type 381 or 396) is booked negative as
+// "Gutschrift"; a self-billed invoice (389) is the supplier's claim like any invoice.
+TEST(EInvoiceReader, OnlyACreditNoteGivesNegativeAmountsAndTheDocumentTypeGutschrift) {
+    struct Case {
+        const char* name;
+        QByteArray xml;
+        const char* gross;
+        const char* net;
+        const char* firstVat;
+        bool creditNote;
+    };
+    const QByteArray selfBilled =
+        ReadAll(EInvoiceFile(QStringLiteral("corpus/CII/EN16931_Gutschrift.cii.xml")));
+    const auto withType = [&](const char* code) {
+        return QByteArray(selfBilled)
+            .replace("<ram:TypeCode>389</ram:TypeCode>",
+                     QByteArray("<ram:TypeCode>") + code + "</ram:TypeCode>");
+    };
+    const std::vector<Case> cases = {
+        {"UBL CreditNote", ReadAll(OwnEInvoiceFile(QStringLiteral("credit-note.ubl.xml"))),
+         "-119,00", "-100,00", "-19,00", true},
+        {"CII 381", withType("381"), "-529,87", "-473,00", "-19,25", true},
+        {"CII 396", withType("396"), "-529,87", "-473,00", "-19,25", true},
+        {"CII 389 self-billed", selfBilled, "529,87", "473,00", "19,25", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.xml.isEmpty());
+        const EInvoiceRead read = ReadEInvoiceXml(c.xml);
+        ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+        TERechnungsjournalItem item;
+        EXPECT_TRUE(MapEInvoice(read.invoice, TPaymentTermObjectList(), item).isEmpty());
+        EXPECT_EQ(item.rgbrutto, amount(c.gross));
+        EXPECT_EQ(item.rgoffen, amount(c.gross));
+        EXPECT_EQ(item.rgnetto, amount(c.net));
+        EXPECT_EQ(item.mwstbetraege[0].betrag, amount(c.firstVat));
+        EXPECT_EQ(item.belegart == QStringLiteral("Gutschrift"), c.creditNote);
+    }
 }
 
 TEST(EInvoiceReader, TermsBecomeStepsPaymentWayRemarkAndDueDate) {

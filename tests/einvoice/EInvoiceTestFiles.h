@@ -13,6 +13,11 @@ inline QString EInvoiceFile(const QString& relative) {
     return SharedFile(QStringLiteral("einvoice/") + relative);
 }
 
+// An e-invoice written for these tests (tests/einvoice/data).
+inline QString OwnEInvoiceFile(const QString& name) {
+    return QStringLiteral(KWM_EINVOICE_DATA_DIR) + name;
+}
+
 // Every XML and PDF e-invoice of the shared material.
 inline QStringList AllSharedEInvoices() {
     QStringList files;

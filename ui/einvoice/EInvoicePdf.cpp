@@ -67,6 +67,9 @@ QString totalsTable(const EInvoice& invoice) {
     const EInvoiceTotals& t = invoice.totals;
     QString html = QStringLiteral("<table cellpadding=\"2\" align=\"right\">");
     html += row({Tr("Summe Positionen"), amount(t.lines, invoice)}, {1});
+    if (!t.allowances.isZero())
+        html += row({Tr("Nachlaesse"), amount(-t.allowances, invoice)}, {1});
+    if (!t.charges.isZero()) html += row({Tr("Zuschlaege"), amount(t.charges, invoice)}, {1});
     html += row({Tr("Nettobetrag"), amount(t.taxBasis, invoice)}, {1});
     html += row({Tr("Umsatzsteuer"), amount(t.vat, invoice)}, {1});
     html += row({Tr("Bruttobetrag"), amount(t.gross, invoice)}, {1});
@@ -91,7 +94,9 @@ QString paymentPart(const EInvoice& invoice) {
 }
 
 QString documentHtml(const EInvoice& invoice) {
-    const QString title = invoice.IsCreditNote() ? Tr("Gutschrift") : Tr("Rechnung");
+    const QString title = invoice.IsCreditNote()   ? Tr("Gutschrift")
+                          : invoice.IsSelfBilled() ? Tr("Rechnung (Gutschriftsverfahren)")
+                                                   : Tr("Rechnung");
     QString html = QStringLiteral("<html><body><h2>") + title.toHtmlEscaped() + QLatin1Char(' ') +
                    invoice.number.toHtmlEscaped() + QStringLiteral("</h2>");
     html += QStringLiteral("<p>") +

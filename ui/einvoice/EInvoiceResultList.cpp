@@ -16,7 +16,9 @@ namespace {
 QString outcomeText(const EInvoiceImportResult& result) {
     if (!result.Imported()) return result.reason;
     QStringList parts = {Tr("importiert")};
-    if (result.newSupplier) parts << FormatText(Tr("neuer Lieferant \"%s\""), {result.supplier});
+    if (result.newSupplier)
+        parts << FormatText(Tr("neuer Lieferant \"%s\" (%s)"),
+                            {result.supplier, result.newSupplierName});
     parts << result.warnings;
     return parts.join(QStringLiteral("; "));
 }
@@ -43,7 +45,8 @@ EInvoiceResultList::EInvoiceResultList(const std::vector<EInvoiceImportResult>& 
     }
     table->resizeColumnsToContents();
     layout->addWidget(table);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(Tr("Schliessen"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(800, 360);
