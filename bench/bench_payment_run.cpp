@@ -1,18 +1,22 @@
 // The clerk's payment run on a large journal: a journal of N invoices of which
 // every hundredth is open (1,000,000 and 10,000 with KWM_BENCH_LARGE=1, else
 // 100,000 and 1,000), 600 suppliers paid by transfer. Each step is timed once:
-// the search of all open invoices, "Alle hinzufuegen", the export lines and
-// the SEPA file, and booking every payment. Goals at 1,000,000: search, adding
-// and export under a second each, booking under ten seconds.
+// the search of all open invoices, the print of the open list (its job file,
+// then the print program's PDF), "Alle hinzufuegen", the export lines and the
+// SEPA file, and booking every payment. Goals at 1,000,000: search, adding and
+// export under a second each, the job file under a second, its PDF under ten
+// seconds, booking under ten seconds.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <chrono>
 
 #include "address/AddressPool.h"
 #include "address/DBAdress.h"
+#include "apps/kwm-demo-setup/DemoPrintForms.h"
 #include "bench/JournalGenerator.h"
 #include "book/InvoiceCommands.h"
 #include "core/IniFile.h"
@@ -21,6 +25,7 @@
 #include "payments/OpenLiabilities.h"
 #include "payments/SepaExport.h"
 #include "payments/SepaExportLines.h"
+#include "print/OpenListPrint.h"
 
 using namespace kwm;
 
@@ -88,6 +93,48 @@ double millisecondsOf(Step step) {
         .count();
 }
 
+// "Offene Verbindlichkeiten" printed with the demo's forms: the job file, then
+// its PDF rendered by the print program without a window.
+void printOpenList(benchmark::State& state, const OpenLiabilities& open, const QString& work,
+                   TCustomerAddressPool& addresses) {
+    TListPrintPlace place;
+    place.formsDir = work + QStringLiteral("ETC/");
+    place.tempDir = work + QStringLiteral("JOBS/");
+    place.pdfFolder = work + QStringLiteral("PDF/");
+    place.binDir = work + QStringLiteral("BIN/");
+    place.tenant = QStringLiteral("BENCH");
+    place.addresses = &addresses;
+    for (const QString& folder : {place.formsDir, place.tempDir, place.pdfFolder})
+        QDir().mkpath(folder);
+    if (!demo::CreateDemoPrintForms(place.formsDir).isEmpty()) {
+        state.SkipWithError("no forms");
+        return;
+    }
+    TListPrintSettings settings;
+    settings.title = QStringLiteral("Offene Posten");
+    settings.form1 = demo::kDemoFirstPageForm;
+    settings.form2 = demo::kDemoFollowingPageForm;
+    settings.layoutName = demo::kDemoOpenListLayout;
+    settings.date = Today();
+    std::vector<const TERechnungsjournalItem*> invoices;
+    for (int row = 0; row < open.Count(); ++row) invoices.push_back(open[row].invoice.get());
+    TListPrintResult job;
+    state.counters["print_job_ms"] =
+        millisecondsOf([&] { job = TOpenListPrint(settings, place).Run(invoices, Today()); });
+    if (!job.error.isEmpty()) {
+        state.SkipWithError("the job file was not written");
+        return;
+    }
+    state.counters["print_pdf_ms"] = millisecondsOf([&] {
+        QProcess program;
+        program.start(QStringLiteral(KWM_PRINT_PROGRAM),
+                      {place.tenant, place.formsDir, job.jobFile, QStringLiteral("1"),
+                       QStringLiteral("-PDF")});
+        if (!program.waitForFinished(600000) || program.exitCode() != 0)
+            state.SkipWithError("the print program failed");
+    });
+}
+
 void BM_PaymentRun(benchmark::State& state) {
     const int invoices = static_cast<int>(state.range(0));
     const QString folder = paymentRunFolder(invoices);
@@ -111,6 +158,7 @@ void BM_PaymentRun(benchmark::State& state) {
         state.counters["search_ms"] =
             millisecondsOf([&] { open.Search(journal, search, payments); });
         state.counters["open"] = open.Count();
+        printOpenList(state, open, work, addresses);
         state.counters["add_all_ms"] = millisecondsOf([&] {
             while (open.Count() > 0)
                 payments.Add(open.TakeForBestPayment(0, Today(), QStringLiteral("Bench")));
