@@ -2389,5 +2389,9 @@ Geändert am %s von %s.</translation>
         <source>Zuschlaege</source>
         <translation>Zuschläge</translation>
     </message>
+    <message>
+        <source>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</source>
+        <translation>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</translation>
+    </message>
 </context>
 </TS>

@@ -2389,5 +2389,9 @@ Changed on %s by %s.</translation>
         <source>Zuschlaege</source>
         <translation>Charges</translation>
     </message>
+    <message>
+        <source>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</source>
+        <translation>No e-invoice (.xml, .pdf) was found in &quot;%s&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -60,6 +60,14 @@ TEST(EInvoiceImportProgram, AFolderGivesOneLinePerFileAndFailsWhenAFileFailed) {
     installation.write(QStringLiteral("EINGANG2/rechnung.xml"),
                        ReadAll(EInvoiceFile(QStringLiteral("kosit/01.06a-INVOICE_ubl.xml"))));
     EXPECT_EQ(runImport(installation, installation.path(QStringLiteral("EINGANG2"))).exitCode, 0);
+
+    installation.write(QStringLiteral("LEER/notiz.txt"), "keine Rechnung");
+    const ImportRun empty = runImport(installation, installation.path(QStringLiteral("LEER")));
+    EXPECT_NE(empty.exitCode, 0);
+    EXPECT_TRUE(empty.lines.isEmpty());
+    EXPECT_TRUE(
+        empty.errors.contains(QStringLiteral("wurde keine E-Rechnung (.xml, .pdf) gefunden.")))
+        << empty.errors.toStdString();
 }
 
 }  // namespace

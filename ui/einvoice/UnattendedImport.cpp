@@ -4,6 +4,8 @@
 
 #include "address/AddressBook.h"
 #include "book/EInvoiceImport.h"
+#include "core/Formats.h"
+#include "core/Protocol.h"
 #include "core/Translate.h"
 #include "payments/Iban.h"
 #include "ui/einvoice/EInvoicePdf.h"
@@ -15,7 +17,13 @@ int RunUnattendedImport(InvoiceBook& book, const QString& fileOrFolder) {
     if (!addresses) return 1;  // reported
     EInvoiceImport import(book, *addresses, &RenderEInvoicePdf);
     const QStringList files = EInvoiceImport::FilesToImport(fileOrFolder);
-    bool allImported = !files.isEmpty();
+    if (files.isEmpty()) {
+        MessageDlg(FormatText(Tr("In \"%s\" wurde keine E-Rechnung (.xml, .pdf) gefunden."),
+                              {fileOrFolder}),
+                   TMsgDlgType::mtError, Buttons({mbOK}));
+        return 1;
+    }
+    bool allImported = true;
     for (const QString& file : files) {
         const EInvoiceImportResult result = import.Import(file);
         const QString outcome = result.Imported()
