@@ -22,6 +22,12 @@ class AddressBookProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("KWM_UNATTENDED", "1");
+        // exchange files of this test only: other tests write theirs at the same time
+        savedRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
+        const QString runtime = folder.file(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         QProcess setup;
         setup.start(QStringLiteral(KWM_DEMO_SETUP), {root()});
         ASSERT_TRUE(setup.waitForFinished(120000));
@@ -32,6 +38,10 @@ protected:
     void TearDown() override {
         qunsetenv("KWM_ADDRESS_PICK");
         qunsetenv("KWM_UNATTENDED");
+        if (savedRuntimeDir.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", savedRuntimeDir);
     }
     QString root() const { return folder.file(QStringLiteral("kwm")); }
     QString bin() const { return root() + QStringLiteral("/BIN/"); }
@@ -39,6 +49,7 @@ protected:
 
     RecordingUserInterface ui;
     TestFolder folder;
+    QByteArray savedRuntimeDir;
 };
 
 TEST_F(AddressBookProgram, TheChooserHandsTheFoundSupplierToTheInvoiceBook) {
