@@ -50,11 +50,11 @@ PdfAttachmentSearch SearchInvoiceAttachment(const QByteArray& pdf, qsizetype max
         document.setSuppressWarnings(true);
         document.processMemoryFile("invoice.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
         QPDFEmbeddedFileDocumentHelper attachments(document);
-        for (const auto& [key, spec] : attachments.getEmbeddedFiles()) {
-            if (!isInvoiceName(key) && !isInvoiceName(spec->getFilename())) continue;
+        for (const auto& [key, attachment] : attachments.getEmbeddedFiles()) {
+            if (!isInvoiceName(key) && !isInvoiceName(attachment->getFilename())) continue;
             LimitedBuffer buffer(maxBytes);
-            const bool read =
-                spec->getEmbeddedFileStream().pipeStreamData(&buffer, 0, qpdf_dl_generalized, true);
+            const bool read = attachment->getEmbeddedFileStream().pipeStreamData(
+                &buffer, 0, qpdf_dl_generalized, true);
             result.outcome = read ? Outcome::Found : Outcome::Unreadable;
             result.xml = buffer.bytes;
             return result;

@@ -44,6 +44,14 @@ protected:
     QStringList arguments(const char* user) const {
         return {QStringLiteral("KWM00607"), QStringLiteral("T1"), QString::fromLatin1(user)};
     }
+    // Sets the window up for user anna, shows it and waits until the invoice
+    // `number` is loaded.
+    bool showWith(TKWM00607Form1& window, const char* number) const {
+        window.FormCreate(arguments("anna"));
+        window.show();
+        return QTest::qWaitFor(
+            [&] { return window.editor()->Invoice().rnr == QLatin1String(number); });
+    }
     TestInstallation installation;
     RecordingUserInterface ui;
 };
@@ -210,10 +218,7 @@ TEST_F(MainWindowTest, ClosingWithAnInvoiceThatCouldNotBeSavedAsksFirst) {
     auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
     ASSERT_NE(book, nullptr);
     TKWM00607Form1 window(*book);
-    window.FormCreate(arguments("anna"));
-    window.show();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+    ASSERT_TRUE(showWith(window, "ER-1"));
     auto* documentNo = window.findChild<QLineEdit*>(QStringLiteral("RechnungNr"));
     ASSERT_NE(documentNo, nullptr);
     documentNo->setFocus();
@@ -250,10 +255,7 @@ TEST_F(MainWindowTest, AStoredPaymentShowsTheNewOpenAmountInTheListAtOnce) {
     auto book = StartInvoiceBook(arguments("anna"), installation.binDir());
     ASSERT_NE(book, nullptr);
     TKWM00607Form1 window(*book);
-    window.FormCreate(arguments("anna"));
-    window.show();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.editor()->Invoice().rnr == QLatin1String("ER-1"); }));
+    ASSERT_TRUE(showWith(window, "ER-1"));
     JournalListModel& list = *window.journalFrame()->Model();
     const QModelIndex open = list.index(0, JournalListModel::colOpen);
     EXPECT_EQ(list.data(open).toString(), QStringLiteral("119,00 EUR"));

@@ -1,5 +1,6 @@
 #include "ui/invoice/InvoiceDocumentPane.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
@@ -78,8 +79,14 @@ QWidget* TInvoiceDocumentPane::buildToolBar() {
     return toolBar_;
 }
 
+// The invoice is shown again after every save: a document that did not change
+// keeps its page and zoom instead of being read anew.
 void TInvoiceDocumentPane::ShowDocument(const QString& file) {
+    const QFileInfo info(file);
+    const FileStamp stamp{info.lastModified(), info.size()};
+    if (loaded_ && file == file_ && stamp == stamp_) return;
     file_ = file;
+    stamp_ = stamp;
     loaded_ = false;
     if (isVisible()) load();
 }

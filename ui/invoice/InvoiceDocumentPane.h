@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
 
 class QLabel;
@@ -44,7 +45,13 @@ private:
     QLabel* placeholder_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QWidget* toolBar_ = nullptr;
+    struct FileStamp {
+        QDateTime modified;
+        qint64 size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
     QString file_;
+    FileStamp stamp_;
     bool loaded_ = false;
 };
 
