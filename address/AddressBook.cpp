@@ -147,7 +147,7 @@ AddressSaveResult AddressBook::write(TEditedAddress& edited) const {
     QString failure;
     try {
         outcome = table_->Write(address, edited.revision, stamp);
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         failure = QString::fromUtf8(error.what());
     }
     if (outcome == AddressWrite::Written) return {true, {}};

@@ -4,7 +4,7 @@
 
 #include "address/CustomerAddress.h"
 #include "core/DatabaseTable.h"
-#include "core/SqliteDatabase.h"
+#include "core/SqlDatabase.h"
 
 namespace kwm::addresslist {
 
@@ -38,7 +38,7 @@ QString SearchText(const TCustomerAddress& address) {
     return parts.join(QLatin1Char('\n')).toUpper();
 }
 
-void Put(SqliteDatabase& db, std::int64_t rowId, const TCustomerAddress& address) {
+void Put(SqlDatabase& db, std::int64_t rowId, const TCustomerAddress& address) {
     db.prepare(QStringLiteral("INSERT OR REPLACE INTO ADDRESSLISTE (rowid, ID, DISPLAYTXT, "
                               "ADDRGRP, ORT, CHANGED, SUCHTEXT) VALUES (?, ?, ?, ?, ?, ?, ?)"))
         .bind(1, rowId)
@@ -51,8 +51,8 @@ void Put(SqliteDatabase& db, std::int64_t rowId, const TCustomerAddress& address
         .exec();
 }
 
-int Synchronize(SqliteDatabase& db) {
-    SqliteTransaction transaction(db);
+int Synchronize(SqlDatabase& db) {
+    SqlTransaction transaction(db);
     db.exec(
         QStringLiteral("DELETE FROM ADDRESSLISTE WHERE rowid NOT IN (SELECT rowid FROM "
                        "ADDRESS) OR rowid IN (SELECT l.rowid FROM ADDRESSLISTE l JOIN "

@@ -6,7 +6,7 @@
 
 namespace kwm {
 
-class SqliteDatabase;
+class SqlDatabase;
 class TCustomerAddress;
 class TDatabaseTable;
 
@@ -28,11 +28,11 @@ QString Town(const TCustomerAddress& address);
 // upper-cased, one per line.
 QString SearchText(const TCustomerAddress& address);
 // Writes the list row of the ADDRESS row `rowId` holding `address`.
-void Put(SqliteDatabase& db, std::int64_t rowId, const TCustomerAddress& address);
+void Put(SqlDatabase& db, std::int64_t rowId, const TCustomerAddress& address);
 // Brings the list in step with ADDRESS: rows for addresses that have none or
 // whose ID or CHANGED differ, none for addresses that are gone. Returns how
 // many rows were written.
-int Synchronize(SqliteDatabase& db);
+int Synchronize(SqlDatabase& db);
 // The condition of a search for every word of `text` (upper-cased, split at
 // blanks) and its values; empty for a text without words.
 QString SearchCondition(const QString& text, QVariantList& values);

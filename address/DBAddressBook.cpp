@@ -41,7 +41,7 @@ bool TDBAddressBook::Open(const QString& folder) {
         addresslist::Synchronize(*Database);
         cursor_->First();
         return true;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         ReportError(error, QStringLiteral("Open"));
         CloseTables();
         return false;
@@ -94,7 +94,7 @@ QByteArray TDBAddressBook::storedRevision(std::int64_t rowId) const {
 
 AddressWrite TDBAddressBook::Write(TCustomerAddress& address, QByteArray& revision,
                                    TAddressStamp& stamp) {
-    SqliteTransaction transaction(*Database);
+    SqlTransaction transaction(*Database);
     std::int64_t rowId = rowIdOf(address.id);
     if (revision.isEmpty() && rowId != 0) return AddressWrite::NumberTaken;
     if (!revision.isEmpty() && rowId == 0) return AddressWrite::Gone;

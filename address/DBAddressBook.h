@@ -49,7 +49,7 @@ public:
     std::int64_t LastNumber(const QString& prefix);
     // Writes the address and its list row. `revision` is the revision it was
     // loaded with (empty for a new address) and becomes the written one.
-    // Engine errors are thrown as SqliteError.
+    // Engine errors are thrown as SqlError.
     AddressWrite Write(TCustomerAddress& address, QByteArray& revision, TAddressStamp& stamp);
 
 protected:

@@ -71,7 +71,7 @@ bool TDBAdress::LoadAddress(const QString& id, TCustomerAddress& address) {
         address.wvtxt = row.columnText(11);
         address.wvuser = row.columnText(12);
         return true;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         ReportError(error, QStringLiteral("LoadAddress"));
         return false;
     }
@@ -89,7 +89,7 @@ int TDBAdress::runSelection(const QString& columns, const QString& prefix, const
         if (!g.isEmpty()) query.bind(2, g);
         while (query.step()) readRow(query);
         return 0;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         ReportError(error, QStringLiteral("Select"));
         return -1;
     }
@@ -99,7 +99,7 @@ int TDBAdress::SelectionList(const QString& prefix, const QString& group,
                              TDoubleStringListObjectList& target) {
     TDoubleStringListObjectList rows;
     const int result =
-        runSelection(QStringLiteral("ID, DISPLAYTXT"), prefix, group, [&](SqliteStatement& row) {
+        runSelection(QStringLiteral("ID, DISPLAYTXT"), prefix, group, [&](SqlStatement& row) {
             rows.Add(std::make_unique<TDoubleString>(
                 TDoubleString{row.columnText(1), row.columnText(0)}));
         });
@@ -111,7 +111,7 @@ int TDBAdress::SelectionList(const QString& prefix, const QString& group,
 int TDBAdress::IdentifierList(const QString& prefix, const QString& group, QStringList& target) {
     QStringList rows;
     const int result = runSelection(QStringLiteral("ID"), prefix, group,
-                                    [&](SqliteStatement& row) { rows << row.columnText(0); });
+                                    [&](SqlStatement& row) { rows << row.columnText(0); });
     if (result == 0) target << rows;
     return result;
 }

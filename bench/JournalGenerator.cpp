@@ -90,7 +90,7 @@ QString GeneratedJournalFolder(int invoices) {
     if (!fresh.Open(folder)) throw std::runtime_error("journal cannot be created");
     InvoiceGenerator generator;
     for (int start = 0; start < invoices; start += 20000) {
-        SqliteTransaction batch(*fresh.Database);
+        SqlTransaction batch(*fresh.Database);
         for (int i = start; i < std::min(invoices, start + 20000); ++i) {
             auto item = generator.invoice(i);
             fresh.Save(*item);

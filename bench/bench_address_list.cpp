@@ -45,7 +45,7 @@ struct Installation {
     Installation() {
         TDBAddressBook writer;
         writer.OpenTables(folder.path(), false, false);
-        SqliteTransaction transaction(*writer.Database);
+        SqlTransaction transaction(*writer.Database);
         auto insert = writer.Database->prepare(QStringLiteral(
             "INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, CHANGED, IDFORWARD, XMLDATA) "
             "VALUES (?, ?, 'LIEF', 45000, 45000, '', ?)"));

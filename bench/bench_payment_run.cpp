@@ -41,7 +41,7 @@ QString folderFor(int invoices) {
 void addSuppliers(const QString& addressDir) {
     TDBAdress table;
     table.OpenTables(addressDir, false, false);
-    SqliteTransaction transaction(*table.Database);
+    SqlTransaction transaction(*table.Database);
     for (int s = 0; s < kSuppliers; ++s)
         table.Database
             ->prepare(QStringLiteral("INSERT INTO ADDRESS (ID, DISPLAYTXT, ADDRGRP, CREATED, "
@@ -67,7 +67,7 @@ QString paymentRunFolder(int invoices) {
         throw std::runtime_error("journal cannot be created");
     bench::InvoiceGenerator generator;
     for (int start = 0; start < invoices; start += 20000) {
-        SqliteTransaction batch(*journal.Database);
+        SqlTransaction batch(*journal.Database);
         for (int i = start; i < std::min(invoices, start + 20000); ++i) {
             auto item = generator.invoice(i);
             item->zahlungen.Clear();

@@ -1,7 +1,7 @@
 #include "core/DatabaseCursor.h"
 
 #include "core/DatabaseTable.h"
-#include "core/SqliteDatabase.h"
+#include "core/SqlDatabase.h"
 
 namespace kwm {
 
@@ -13,7 +13,7 @@ QString placeholders(qsizetype count) {
     return marks.join(QStringLiteral(", "));
 }
 
-void bindAll(SqliteStatement& statement, const QVariantList& values, int first = 1) {
+void bindAll(SqlStatement& statement, const QVariantList& values, int first = 1) {
     for (int i = 0; i < values.size(); ++i) statement.bind(first + i, values.at(i));
 }
 

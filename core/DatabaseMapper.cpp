@@ -5,6 +5,7 @@
 #include "core/Formats.h"
 #include "core/Paths.h"
 #include "core/Protocol.h"
+#include "core/SqliteDatabase.h"
 #include "core/Translate.h"
 
 namespace kwm {
@@ -43,7 +44,7 @@ bool TDatabaseMapper::openDatabase(bool exclusive, const QString& location, bool
                                                       : SqliteDatabase::OpenMode::ReadWriteCreate,
                                              exclusive);
         return true;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         ReportDBError(error);
         return false;
     }
@@ -60,7 +61,7 @@ bool TDatabaseMapper::openEveryTable() {
                 Database->applyDurableSettings();
                 if (table.Exists()) return;
                 // Checked again under the write lock: another process may create it first.
-                SqliteTransaction transaction(*Database);
+                SqlTransaction transaction(*Database);
                 if (table.Exists()) return;
                 table.FieldDefs.Clear();
                 table.IndexDefs.clear();
@@ -71,7 +72,7 @@ bool TDatabaseMapper::openEveryTable() {
         }
         Database->setBusyTimeout(OperationBusyTimeoutMs);
         return true;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         CloseTables();
         if (error.busy()) throw;  // reported with its attempt number
         ReportDBError(error);
@@ -105,11 +106,11 @@ std::unique_ptr<TDateischutzWF> TDatabaseMapper::LockDBInternal(const QString& u
     return LockDatabaseFile(LockFileName, userName);
 }
 
-QString TDatabaseMapper::DBErrorText(const SqliteError& error) const {
-    return ErrorPrefix + QStringLiteral(" ( %1 %2 )").arg(error.code()).arg(error.subCode());
+QString TDatabaseMapper::DBErrorText(const SqlError& error) const {
+    return ErrorPrefix + QStringLiteral(" ( %1 )").arg(error.CodeText());
 }
 
-void TDatabaseMapper::ReportDBError(const SqliteError& error) const {
+void TDatabaseMapper::ReportDBError(const SqlError& error) const {
     Protocol(plError, DBErrorText(error), error);
 }
 

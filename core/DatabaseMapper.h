@@ -7,7 +7,7 @@
 
 #include "core/DatabaseTable.h"
 #include "core/Dateischutz.h"
-#include "core/SqliteDatabase.h"
+#include "core/SqlDatabase.h"
 
 namespace kwm {
 
@@ -25,7 +25,7 @@ public:
     std::function<void()> OnAfterOpen;
     std::vector<std::unique_ptr<TDatabaseTable>> Tables;
     const bool SingleFile;
-    std::unique_ptr<SqliteDatabase> Database;
+    std::unique_ptr<SqlDatabase> Database;
     QString ErrorPrefix;
     QString DatabaseDir;
     QString LockFileName;
@@ -42,8 +42,8 @@ public:
     // up waiting. Throws std::logic_error before OpenTables.
     std::unique_ptr<TDateischutzWF> LockDBInternal(const QString& userName);
     // The protocol text of an engine error: the prefix and the engine's codes.
-    QString DBErrorText(const SqliteError& error) const;
-    void ReportDBError(const SqliteError& error) const;
+    QString DBErrorText(const SqlError& error) const;
+    void ReportDBError(const SqlError& error) const;
     virtual QString ClassName() const { return QStringLiteral("TDatabaseMapper"); }
     // Adds missing fields to existing tables; called by the owner after opening.
     virtual void AlterTables() = 0;

@@ -8,7 +8,7 @@
 
 namespace kwm {
 
-class SqliteDatabase;
+class SqlDatabase;
 
 // Column kinds of the table store and how they are kept in SQLite: texts and
 // memos as TEXT, dates and amounts as REAL day numbers and floating values,
@@ -54,8 +54,8 @@ public:
     TFieldDefs FieldDefs;
     std::vector<TIndexDef> IndexDefs;
 
-    void SetDatabase(SqliteDatabase* database) { database_ = database; }
-    SqliteDatabase& Database() const;
+    void SetDatabase(SqlDatabase* database) { database_ = database; }
+    SqlDatabase& Database() const;
     bool HasDatabase() const { return database_ != nullptr; }
 
     bool Exists() const;
@@ -87,9 +87,13 @@ signals:
 
 private:
     QString createStatement(const QString& tableName) const;
-    void createIndexes();
+    // `condition` is "" or "IF NOT EXISTS ".
+    void createIndexes(const QString& condition = {});
+    QStringList storedFieldNames() const;
+    void addMissingColumns();
+    void rebuildTable();
 
-    SqliteDatabase* database_ = nullptr;
+    SqlDatabase* database_ = nullptr;
     bool active_ = false;
     int disabledCount_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "core/Paths.h"
 #include "core/Protocol.h"
+#include "core/SqliteDatabase.h"
 
 namespace kwm {
 
@@ -12,14 +13,6 @@ TDatabaseWrapper::TDatabaseWrapper(ErrorHandler onError) : OnError(std::move(onE
 TDatabaseWrapper::~TDatabaseWrapper() {
     Tables.clear();
     Database.reset();
-}
-
-QStringList TDatabaseWrapper::storedTableNames() const {
-    QStringList names;
-    auto query =
-        Database->prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
-    while (query.step()) names << query.columnText(0);
-    return names;
 }
 
 void TDatabaseWrapper::OpenTables(const QString& folder, bool, bool readOnly) {
@@ -35,7 +28,7 @@ void TDatabaseWrapper::OpenTables(const QString& folder, bool, bool readOnly) {
         LockBase = dir + QStringLiteral("LOCKDB.");
         Database->setBusyTimeout(OperationBusyTimeoutMs);
         Database->applyDurableSettings();
-        const QStringList stored = storedTableNames();
+        const QStringList stored = Database->TableNames();
         for (auto& table : Tables) {
             if (IndexOfName(stored, table->TableName) >= 0) continue;
             TDatabaseTable definition;
@@ -52,7 +45,7 @@ void TDatabaseWrapper::OpenTables(const QString& folder, bool, bool readOnly) {
         }
         Database->setBusyTimeout(OperationBusyTimeoutMs);
         Opened = true;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         CloseTables();
         ReportError(error, QStringLiteral("OpenTables"));
     }

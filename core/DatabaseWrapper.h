@@ -8,7 +8,7 @@
 
 #include "core/DatabaseTable.h"
 #include "core/Dateischutz.h"
-#include "core/SqliteDatabase.h"
+#include "core/SqlDatabase.h"
 
 namespace kwm {
 
@@ -25,7 +25,7 @@ public:
     TDatabaseWrapper& operator=(const TDatabaseWrapper&) = delete;
 
     std::vector<std::unique_ptr<TDatabaseTable>> Tables;
-    std::unique_ptr<SqliteDatabase> Database;
+    std::unique_ptr<SqlDatabase> Database;
     QString LockBase;
     bool Opened = false;
     ErrorHandler OnError;
@@ -51,7 +51,6 @@ protected:
     virtual void AssignTableName() = 0;
 
 private:
-    QStringList storedTableNames() const;
     QString folder_;
 };
 

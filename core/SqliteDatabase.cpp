@@ -44,16 +44,14 @@ QString engineMessage(sqlite3* db, int rc) {
     return QString::fromUtf8(sqlite3_errstr(rc));
 }
 
-void execRaw(sqlite3* db, const char* sql) noexcept {
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
 }  // namespace
 
 SqliteError::SqliteError(int extendedCode, const QString& message)
-    : std::runtime_error(errorText(extendedCode, message)), extendedCode_(extendedCode) {}
+    : SqlError(errorText(extendedCode, message)), extendedCode_(extendedCode) {}
 
 bool SqliteError::busy() const { return code() == SQLITE_BUSY || code() == SQLITE_LOCKED; }
+
+QString SqliteError::CodeText() const { return QStringLiteral("%1 %2").arg(code()).arg(subCode()); }
 
 int check(sqlite3* db, int rc) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
@@ -63,109 +61,80 @@ int check(sqlite3* db, int rc) {
 }
 
 void SqliteCloser::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
-void SqliteFinalizer::operator()(sqlite3_stmt* statement) const noexcept {
-    sqlite3_finalize(statement);
-}
 
-SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare16_v3(db, sql.utf16(), static_cast<int>(sql.size() * 2),
-                                        SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    statement_.reset(raw);
-    check(db, rc);
-}
+namespace {
 
-SqliteStatement& SqliteStatement::bind(int index, const QString& text) {
-    static const char16_t empty[] = u"";
-    const void* data = text.isNull() ? empty : static_cast<const void*>(text.utf16());
-    check(db_, sqlite3_bind_text16(statement_.get(), index, data, static_cast<int>(text.size() * 2),
-                                   SQLITE_TRANSIENT));
-    return *this;
-}
+struct SqliteFinalizer {
+    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
 
-SqliteStatement& SqliteStatement::bind(int index, double value) {
-    check(db_, sqlite3_bind_double(statement_.get(), index, value));
-    return *this;
-}
-
-SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
-    check(db_, sqlite3_bind_int64(statement_.get(), index, value));
-    return *this;
-}
-
-SqliteStatement& SqliteStatement::bindNull(int index) {
-    check(db_, sqlite3_bind_null(statement_.get(), index));
-    return *this;
-}
-
-SqliteStatement& SqliteStatement::bind(int index, const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::UnknownType:
-            return bindNull(index);
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return bind(index, value.toDouble());
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return bind(index, static_cast<std::int64_t>(value.toLongLong()));
-        default:
-            return bind(index, value.toString());
+class SqliteStatement : public SqlStatementEngine {
+public:
+    SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare16_v3(db, sql.utf16(), static_cast<int>(sql.size() * 2),
+                                            SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        statement_.reset(raw);
+        check(db, rc);
     }
-}
 
-bool SqliteStatement::step() { return check(db_, sqlite3_step(statement_.get())) == SQLITE_ROW; }
-
-int SqliteStatement::exec() {
-    while (step()) {
+    void bindText(int index, const QString& text) override {
+        static const char16_t empty[] = u"";
+        const void* data = text.isNull() ? empty : static_cast<const void*>(text.utf16());
+        check(db_, sqlite3_bind_text16(statement_.get(), index, data,
+                                       static_cast<int>(text.size() * 2), SQLITE_TRANSIENT));
     }
-    return sqlite3_changes(db_);
-}
-
-void SqliteStatement::reset() noexcept {
-    sqlite3_reset(statement_.get());
-    sqlite3_clear_bindings(statement_.get());
-}
-
-int SqliteStatement::columnCount() const { return sqlite3_column_count(statement_.get()); }
-
-QString SqliteStatement::columnName(int column) const {
-    return QString::fromUtf8(sqlite3_column_name(statement_.get(), column));
-}
-
-bool SqliteStatement::isNull(int column) const {
-    return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
-}
-
-QString SqliteStatement::columnText(int column) const {
-    const void* data = sqlite3_column_text16(statement_.get(), column);
-    if (!data) return {};
-    const int bytes = sqlite3_column_bytes16(statement_.get(), column);
-    return QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2);
-}
-
-double SqliteStatement::columnDouble(int column) const {
-    return sqlite3_column_double(statement_.get(), column);
-}
-
-std::int64_t SqliteStatement::columnInt64(int column) const {
-    return sqlite3_column_int64(statement_.get(), column);
-}
-
-QVariant SqliteStatement::columnValue(int column) const {
-    switch (sqlite3_column_type(statement_.get(), column)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return QVariant::fromValue<qlonglong>(columnInt64(column));
-        case SQLITE_FLOAT:
-            return columnDouble(column);
-        default:
-            return columnText(column);
+    void bindDouble(int index, double value) override {
+        check(db_, sqlite3_bind_double(statement_.get(), index, value));
     }
-}
+    void bindInt64(int index, std::int64_t value) override {
+        check(db_, sqlite3_bind_int64(statement_.get(), index, value));
+    }
+    void bindNull(int index) override { check(db_, sqlite3_bind_null(statement_.get(), index)); }
+    bool step() override { return check(db_, sqlite3_step(statement_.get())) == SQLITE_ROW; }
+    int changes() const override { return sqlite3_changes(db_); }
+    void reset() noexcept override {
+        sqlite3_reset(statement_.get());
+        sqlite3_clear_bindings(statement_.get());
+    }
+    int columnCount() const override { return sqlite3_column_count(statement_.get()); }
+    QString columnName(int column) const override {
+        return QString::fromUtf8(sqlite3_column_name(statement_.get(), column));
+    }
+    bool isNull(int column) const override {
+        return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
+    }
+    QString columnText(int column) const override {
+        const void* data = sqlite3_column_text16(statement_.get(), column);
+        if (!data) return {};
+        const int bytes = sqlite3_column_bytes16(statement_.get(), column);
+        return QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2);
+    }
+    double columnDouble(int column) const override {
+        return sqlite3_column_double(statement_.get(), column);
+    }
+    std::int64_t columnInt64(int column) const override {
+        return sqlite3_column_int64(statement_.get(), column);
+    }
+    QVariant columnValue(int column) const override {
+        switch (sqlite3_column_type(statement_.get(), column)) {
+            case SQLITE_NULL:
+                return {};
+            case SQLITE_INTEGER:
+                return QVariant::fromValue<qlonglong>(columnInt64(column));
+            case SQLITE_FLOAT:
+                return columnDouble(column);
+            default:
+                return columnText(column);
+        }
+    }
+
+private:
+    sqlite3* db_;
+    std::unique_ptr<sqlite3_stmt, SqliteFinalizer> statement_;
+};
+
+}  // namespace
 
 SqliteDatabase::SqliteDatabase(const QString& fileName, OpenMode mode, bool exclusive)
     : fileName_(fileName), readOnly_(mode == OpenMode::ReadOnly) {
@@ -177,6 +146,14 @@ SqliteDatabase::SqliteDatabase(const QString& fileName, OpenMode mode, bool excl
     check(raw, rc);
     sqlite3_extended_result_codes(raw, 1);
     if (exclusive) exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+}
+
+SqlStatement SqliteDatabase::prepare(const QString& sql) const {
+    return SqlStatement(std::make_unique<SqliteStatement>(db_.get(), sql));
+}
+
+void SqliteDatabase::execQuietly(const char* sql) noexcept {
+    sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
 }
 
 void SqliteDatabase::applyDurableSettings() { exec(QStringLiteral("PRAGMA synchronous=FULL")); }
@@ -195,29 +172,34 @@ std::int64_t SqliteDatabase::lastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_.get());
 }
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : db_(db), nested_(db.inTransaction()) {
-    db_.exec(nested_ ? QStringLiteral("SAVEPOINT kwm_nested") : QStringLiteral("BEGIN IMMEDIATE"));
+QStringList SqliteDatabase::TableNames() const {
+    QStringList names;
+    auto query = prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
+    while (query.step()) names << query.columnText(0);
+    return names;
 }
 
-SqliteTransaction::~SqliteTransaction() {
-    if (!open_) return;
-    if (nested_) {
-        execRaw(db_.handle(), "ROLLBACK TO kwm_nested");
-        execRaw(db_.handle(), "RELEASE kwm_nested");
-    } else if (db_.inTransaction()) {
-        execRaw(db_.handle(), "ROLLBACK");
-    }
+std::vector<SqlStoredColumn> SqliteDatabase::StoredColumns(const QString& table) const {
+    std::vector<SqlStoredColumn> columns;
+    auto query = prepare(
+        QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?1) ORDER BY cid"));
+    query.bind(1, table);
+    while (query.step())
+        columns.push_back({query.columnText(0), query.columnText(1).trimmed().toUpper(),
+                           query.columnInt64(2) != 0});
+    return columns;
 }
 
-void SqliteTransaction::commit() {
-    db_.exec(nested_ ? QStringLiteral("RELEASE kwm_nested") : QStringLiteral("COMMIT"));
-    open_ = false;
-}
-
-QString QuoteIdentifier(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+std::vector<SqlStoredIndex> SqliteDatabase::StoredIndexes(const QString& table) const {
+    std::vector<SqlStoredIndex> indexes;
+    auto query = prepare(QStringLiteral(
+        "SELECT l.name, l.\"unique\", (SELECT group_concat(c.name, ';') FROM (SELECT name FROM "
+        "pragma_index_info(l.name) ORDER BY seqno) AS c) FROM pragma_index_list(?1) AS l "
+        "WHERE l.origin = 'c' ORDER BY l.name"));
+    query.bind(1, table);
+    while (query.step())
+        indexes.push_back({query.columnText(0), query.columnText(2), query.columnInt64(1) != 0});
+    return indexes;
 }
 
 }  // namespace kwm

@@ -17,7 +17,7 @@ namespace kwm {
 namespace {
 
 // The row a statement stands on, read by column name as the row mappers ask.
-auto valuesByName(const SqliteStatement& query) {
+auto valuesByName(const SqlStatement& query) {
     return [&query](const char* name) {
         for (int column = 0; column < query.columnCount(); ++column)
             if (query.columnName(column) == QLatin1String(name)) return query.columnValue(column);
@@ -76,7 +76,7 @@ bool TERechnungsjournalDB::Open(const QString& directory, JournalOpening opening
     try {
         AlterTables();
     } catch (const std::exception& error) {
-        if (const auto* engine = dynamic_cast<const SqliteError*>(&error))
+        if (const auto* engine = dynamic_cast<const SqlError*>(&error))
             ReportDBError(*engine);
         else
             Protocol(plError, ErrorPrefix, error);
@@ -103,7 +103,7 @@ bool TERechnungsjournalDB::refuseMissingDatabase(const QString& directory) {
 void TERechnungsjournalDB::rethrow(const std::exception& error) const {
     // rethrown as it is: a conflict stays a conflict
     if (dynamic_cast<const EJournalStoreError*>(&error)) throw;
-    if (const auto* engine = dynamic_cast<const SqliteError*>(&error))
+    if (const auto* engine = dynamic_cast<const SqlError*>(&error))
         throw EJournalStoreError(DBErrorText(*engine), engine->what());
     throw EJournalStoreError(ErrorPrefix, error.what());
 }
@@ -119,7 +119,7 @@ void TERechnungsjournalDB::Save(TERechnungsjournalItem& item) {
         item.rnr = WideUpperCase(item.rnr);
         const QVariantList values = journalrow::Values(item);
         const QString number = values.at(0).toString();
-        SqliteTransaction transaction(*Database);
+        SqlTransaction transaction(*Database);
         // Looked up without the word filter: a row hidden by a search is still this invoice.
         std::int64_t rowId = rowIdOfNumber(number);
         if (rowId != 0) {
@@ -224,7 +224,7 @@ bool TERechnungsjournalDB::Delete(const QString& number) {
                                  ? cursor_->RowId()
                                  : cursor_->Lookup(QStringLiteral("RGNR = ?"), {wanted});
         if (rowId == 0) return false;
-        SqliteTransaction transaction(*Database);
+        SqlTransaction transaction(*Database);
         Database->prepare(QStringLiteral("DELETE FROM ERGJOURNAL WHERE rowid = ?"))
             .bind(1, rowId)
             .exec();
@@ -312,19 +312,19 @@ namespace {
 
 class SqliteJournalBatch : public JournalBatch {
 public:
-    SqliteJournalBatch(const TERechnungsjournalDB& journal, SqliteDatabase& database)
+    SqliteJournalBatch(const TERechnungsjournalDB& journal, SqlDatabase& database)
         : journal_(journal), transaction_(database) {}
     void Commit() override {
         try {
             transaction_.commit();
-        } catch (const SqliteError& error) {
+        } catch (const SqlError& error) {
             throw EJournalStoreError(journal_.DBErrorText(error), error.what());
         }
     }
 
 private:
     const TERechnungsjournalDB& journal_;
-    SqliteTransaction transaction_;
+    SqlTransaction transaction_;
 };
 
 }  // namespace

@@ -113,7 +113,7 @@ void TERechnungsjournalDB::synchronizeSearchTable() {
     const std::int64_t searchTexts =
         searchIndexed_ ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
     if (invoices.columnInt64(0) == searchTexts) return;
-    SqliteTransaction transaction(*Database);
+    SqlTransaction transaction(*Database);
     Database->exec(QStringLiteral(
         "DELETE FROM ERGJOURNALSUCHE WHERE rowid NOT IN (SELECT rowid FROM ERGJOURNAL)"));
     auto missing = Database->prepare(

@@ -4,7 +4,7 @@
 
 #include "core/DatabaseTable.h"
 #include "core/Protocol.h"
-#include "core/SqliteDatabase.h"
+#include "core/SqlDatabase.h"
 #include "core/Translate.h"
 #include "core/UserInterface.h"
 
@@ -17,7 +17,7 @@ namespace {
 // Rows indexed per statement while filling, between two repaints of the wait window.
 constexpr int kFillChunk = 20000;
 
-bool exists(SqliteDatabase& db) {
+bool exists(SqlDatabase& db) {
     auto query = db.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
     query.bind(1, kTable);
     return query.step();
@@ -25,7 +25,7 @@ bool exists(SqliteDatabase& db) {
 
 // Triggers, because INSERT OR REPLACE would skip the delete trigger: every
 // writer of ERGJOURNALSUCHE updates or inserts explicitly.
-void createIndexAndTriggers(SqliteDatabase& db) {
+void createIndexAndTriggers(SqlDatabase& db) {
     db.exec(
         QStringLiteral("CREATE VIRTUAL TABLE ERGJOURNALSUCHINDEX USING fts5(SUCHTEXT, "
                        "content='ERGJOURNALSUCHE', tokenize='trigram case_sensitive 1', "
@@ -46,7 +46,7 @@ void createIndexAndTriggers(SqliteDatabase& db) {
 
 // Indexes the texts written before the index existed, in chunks so that the
 // wait window stays alive on a large journal.
-void fill(SqliteDatabase& db) {
+void fill(SqlDatabase& db) {
     std::unique_ptr<WaitIndicator> wait;
     if (TextCount(db) > kFillChunk)
         wait = ActiveUserInterface().showWait(
@@ -72,12 +72,12 @@ void fill(SqliteDatabase& db) {
 
 // A workstation holding the journal's write lock for long, such as one building
 // this index, is not waited for: searches then scan until the next start.
-std::unique_ptr<SqliteTransaction> beginUnlessLongBusy(SqliteDatabase& db) {
+std::unique_ptr<SqlTransaction> beginUnlessLongBusy(SqlDatabase& db) {
     db.setBusyTimeout(OpenAttemptBusyTimeoutMs);
-    std::unique_ptr<SqliteTransaction> transaction;
+    std::unique_ptr<SqlTransaction> transaction;
     try {
-        transaction = std::make_unique<SqliteTransaction>(db);
-    } catch (const SqliteError& error) {
+        transaction = std::make_unique<SqlTransaction>(db);
+    } catch (const SqlError& error) {
         db.setBusyTimeout(OperationBusyTimeoutMs);
         if (!error.busy()) throw;
     }
@@ -93,7 +93,7 @@ QString quotedPiece(const char32_t* piece) {
 
 }  // namespace
 
-bool Ensure(SqliteDatabase& db) {
+bool Ensure(SqlDatabase& db) {
     if (exists(db)) return true;
     if (db.readOnly()) return false;
     const auto transaction = beginUnlessLongBusy(db);
@@ -107,19 +107,19 @@ bool Ensure(SqliteDatabase& db) {
         fill(db);
         transaction->commit();
         return true;
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         ProtocolLogOnly(plWarning, Tr("Suchindex des Rechnungsjournals nicht angelegt: ") +
                                        QString::fromUtf8(error.what()));
         return false;
     }
 }
 
-std::int64_t TextCount(SqliteDatabase& db) {
+std::int64_t TextCount(SqlDatabase& db) {
     auto count = db.prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE"));
     return count.step() ? count.columnInt64(0) : 0;
 }
 
-std::int64_t IndexedCount(SqliteDatabase& db) {
+std::int64_t IndexedCount(SqlDatabase& db) {
     auto count = db.prepare(QStringLiteral("SELECT count(*) FROM %1_docsize").arg(kTable));
     return count.step() ? count.columnInt64(0) : 0;
 }

@@ -5,7 +5,7 @@
 
 namespace kwm {
 
-class SqliteDatabase;
+class SqlDatabase;
 
 // A trigram index over the search texts of ERGJOURNALSUCHE (SQLite FTS5), so
 // that a word search reads only the invoices that can hold every word instead
@@ -19,13 +19,13 @@ extern const QString kTable;
 // ERGJOURNALSUCHE, and fills it from the search texts, all in one transaction.
 // Does nothing when the index exists; false when it is missing and cannot be
 // made now (read-only, or another workstation holds the write lock for long).
-bool Ensure(SqliteDatabase& db);
+bool Ensure(SqlDatabase& db);
 
 // How many search texts ERGJOURNALSUCHE holds; reads every page of them.
-std::int64_t TextCount(SqliteDatabase& db);
+std::int64_t TextCount(SqlDatabase& db);
 // How many search texts the index holds (as many as ERGJOURNALSUCHE while it
 // exists), counted from its small row per text instead of the texts.
-std::int64_t IndexedCount(SqliteDatabase& db);
+std::int64_t IndexedCount(SqlDatabase& db);
 
 // The index query for upper-cased search words: every three-character piece of
 // every word must occur. Empty when no word is long enough to narrow anything.

@@ -120,7 +120,7 @@ bool TPlannerDB::SaveEvent(TPlannerEvent& event) {
             values << QStringLiteral("?%1").arg(values.size());
         }
         values[0] = nextRecordId(kEvents);
-        SqliteTransaction transaction(*Database);
+        SqlTransaction transaction(*Database);
         auto insert =
             Database->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(QuoteIdentifier(kEvents), names.join(QStringLiteral(", ")),
@@ -153,7 +153,7 @@ TPlannerResources TPlannerDB::Resources() {
                 .arg(QuoteIdentifier(kResources)));
         while (rows.step())
             resources.push_back({static_cast<int>(rows.columnInt64(0)), rows.columnText(1)});
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         ReportError(error, QStringLiteral("Resources"));
         resources.clear();
     }
@@ -162,7 +162,7 @@ TPlannerResources TPlannerDB::Resources() {
 
 int TPlannerDB::AddResource(const QString& name) {
     if (!Opened) throw std::logic_error("TPlannerDB.AddResource: not open");
-    SqliteTransaction transaction(*Database);
+    SqlTransaction transaction(*Database);
     auto insert =
         Database->prepare(QStringLiteral("INSERT INTO %1 (RecordID, ResourceName) VALUES (%2, ?1)")
                               .arg(QuoteIdentifier(kResources), nextRecordId(kResources)));

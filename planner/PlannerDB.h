@@ -39,7 +39,7 @@ public:
     // The resources by name; empty (reported) when they cannot be read.
     TPlannerResources Resources();
     // Adds a resource with this name (cut to its column) and returns its number.
-    // Throws SqliteError when it cannot be written.
+    // Throws SqlError when it cannot be written.
     int AddResource(const QString& name);
 
 protected:

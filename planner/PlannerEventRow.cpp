@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/SqliteDatabase.h"
+#include "core/SqlDatabase.h"
 
 namespace kwm {
 
@@ -44,7 +44,7 @@ const std::vector<Column>& EventColumns() {
     return columns;
 }
 
-void BindEvent(SqliteStatement& statement, TPlannerEvent& event) {
+void BindEvent(SqlStatement& statement, TPlannerEvent& event) {
     const auto& columns = EventColumns();
     for (std::size_t i = 1; i < columns.size(); ++i) {
         const Column& column = columns[i];

@@ -9,7 +9,7 @@
 
 namespace kwm {
 
-class SqliteStatement;
+class SqlStatement;
 
 // The columns of 001PLANNEREVENTS, each with the event field it holds: one
 // table serves the definition of the table and the writing of a row.
@@ -29,7 +29,7 @@ struct Column {
 const std::vector<Column>& EventColumns();
 // Binds every column but RecordID to ?1, ?2, ... in table order; texts are cut
 // to the size of their column, XMLDATA is the event's XML.
-void BindEvent(SqliteStatement& statement, TPlannerEvent& event);
+void BindEvent(SqlStatement& statement, TPlannerEvent& event);
 
 }  // namespace plannerrow
 

@@ -48,7 +48,7 @@ std::unique_ptr<TPlannerSession> TPlannerSession::Open(const QString& dataDir,
             Tr("Konnte Datenbank fuer exklusiven Zugriff nicht sperren.").toStdString());
     try {
         database.AlterTables();
-    } catch (const SqliteError& error) {
+    } catch (const SqlError& error) {
         database.ReportError(error, QStringLiteral("AlterTables"));
         return nullptr;
     }

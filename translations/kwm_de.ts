@@ -2393,5 +2393,17 @@ Geändert am %s von %s.</translation>
         <source>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</source>
         <translation>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</translation>
     </message>
+    <message>
+        <source>Keine Verbindung zum Datenbankserver.</source>
+        <translation>Keine Verbindung zum Datenbankserver.</translation>
+    </message>
+    <message>
+        <source>Der Datenbankserver hat die Anmeldung abgelehnt.</source>
+        <translation>Der Datenbankserver hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung fuer diese Tabelle auf dem Datenbankserver.</source>
+        <translation>Keine Berechtigung für diese Tabelle auf dem Datenbankserver.</translation>
+    </message>
 </context>
 </TS>

@@ -2393,5 +2393,17 @@ Changed on %s by %s.</translation>
         <source>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</source>
         <translation>No e-invoice (.xml, .pdf) was found in &quot;%s&quot;.</translation>
     </message>
+    <message>
+        <source>Keine Verbindung zum Datenbankserver.</source>
+        <translation>No connection to the database server.</translation>
+    </message>
+    <message>
+        <source>Der Datenbankserver hat die Anmeldung abgelehnt.</source>
+        <translation>The database server refused the login.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung fuer diese Tabelle auf dem Datenbankserver.</source>
+        <translation>No permission for this table on the database server.</translation>
+    </message>
 </context>
 </TS>

@@ -129,7 +129,7 @@ QStringList CreateDemoSuppliers(const QString& addressDir,
             return {QStringLiteral("Kann Adresstabelle nicht oeffnen: ") + addressDir};
         auto count = table.Database->prepare(QStringLiteral("SELECT COUNT(*) FROM ADDRESS"));
         if (count.step() && count.columnInt64(0) > 0) return {};
-        SqliteTransaction transaction(*table.Database);
+        SqlTransaction transaction(*table.Database);
         for (const DemoSupplier& supplier : suppliers) insertAddress(table, *supplier.address);
         transaction.commit();
         return {};

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "core/DatabaseMapper.h"
+#include "core/SqliteDatabase.h"
 #include "helpers/HolderProcess.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
@@ -85,7 +86,7 @@ std::vector<StoredField> storedFields(TDatabaseTable& table) {
     return fields;
 }
 
-QString schemaText(SqliteDatabase& db) {
+QString schemaText(SqlDatabase& db) {
     auto query = db.prepare(QStringLiteral(
         "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_schema ORDER BY name)"));
     query.step();

@@ -47,14 +47,14 @@ TEST_F(DatabaseSqlite, BoundTextsAreStoredAndFoundExactly) {
 
 TEST_F(DatabaseSqlite, TransactionRollsBackUnlessCommittedAndNestsAsSavepoint) {
     {
-        SqliteTransaction outer(db);
+        SqlTransaction outer(db);
         insert(QStringLiteral("kept"));
         {
-            SqliteTransaction inner(db);
+            SqlTransaction inner(db);
             insert(QStringLiteral("dropped"));
         }
         {
-            SqliteTransaction inner(db);
+            SqlTransaction inner(db);
             insert(QStringLiteral("kept too"));
             inner.commit();
         }
@@ -63,7 +63,7 @@ TEST_F(DatabaseSqlite, TransactionRollsBackUnlessCommittedAndNestsAsSavepoint) {
     }
     EXPECT_FALSE(db.inTransaction());
     {
-        SqliteTransaction abandoned(db);
+        SqlTransaction abandoned(db);
         insert(QStringLiteral("gone"));
     }
     EXPECT_EQ(count(), 2);

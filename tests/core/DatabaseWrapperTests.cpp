@@ -5,6 +5,7 @@
 
 #include "core/DatabaseWrapper.h"
 #include "core/Protocol.h"
+#include "core/SqliteDatabase.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 

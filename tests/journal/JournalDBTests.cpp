@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/SqliteDatabase.h"
 #include "helpers/JournalSamples.h"
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"

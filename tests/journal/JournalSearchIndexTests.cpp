@@ -28,13 +28,13 @@ void save(TERechnungsjournalDB& db, const QString& number, const QString& suppli
 }
 
 // FTS5 compares the index with the search texts and fails on any difference.
-void expectIndexInStep(SqliteDatabase& db) {
+void expectIndexInStep(SqlDatabase& db) {
     EXPECT_NO_THROW(
         db.exec(QStringLiteral("INSERT INTO ERGJOURNALSUCHINDEX (ERGJOURNALSUCHINDEX, rank) VALUES "
                                "('integrity-check', 1)")));
 }
 
-int indexRows(SqliteDatabase& db) {
+int indexRows(SqlDatabase& db) {
     auto query = db.prepare(QStringLiteral(
         "SELECT count(*) FROM ERGJOURNALSUCHINDEX WHERE ERGJOURNALSUCHINDEX MATCH '\"RE-\"'"));
     return query.step() ? static_cast<int>(query.columnInt64(0)) : -1;

@@ -27,7 +27,7 @@ struct ListedInvoice {
 inline void WriteJournal(const QString& folder, const std::vector<ListedInvoice>& invoices) {
     TERechnungsjournalDB journal;
     ASSERT_TRUE(journal.Open(folder));
-    SqliteTransaction batch(*journal.Database);
+    SqlTransaction batch(*journal.Database);
     for (const ListedInvoice& invoice : invoices) {
         auto item = SampleInvoice(invoice.number, invoice.supplier, invoice.supplierText,
                                   Currency::fromCents(invoice.grossCents));

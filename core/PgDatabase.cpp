@@ -1,0 +1,321 @@
+#include "core/PgDatabase.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "core/Translate.h"
+
+namespace kwm {
+
+namespace {
+
+// PostgreSQL's type numbers of the values read as integers and floating values.
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
+              kNumeric = 1700;
+
+QString describe(const QString& sqlState, bool connectionLost) {
+    if (connectionLost || sqlState.startsWith(QLatin1String("08")))
+        return Tr("Keine Verbindung zum Datenbankserver.");
+    if (sqlState.startsWith(QLatin1String("28")))
+        return Tr("Der Datenbankserver hat die Anmeldung abgelehnt.");
+    if (sqlState == QLatin1String("42501"))
+        return Tr("Keine Berechtigung fuer diese Tabelle auf dem Datenbankserver.");
+    if (sqlState.startsWith(QLatin1String("23")) || sqlState == QLatin1String("22001"))
+        return Tr("Der Wert verletzt eine Regel der Tabelle.");
+    if (sqlState == QLatin1String("55P03") || sqlState == QLatin1String("40P01") ||
+        sqlState == QLatin1String("40001"))
+        return Tr("Die Tabelle ist belegt.");
+    if (sqlState == QLatin1String("53100")) return Tr("Der Datentraeger ist voll.");
+    if (sqlState == QLatin1String("25006")) return Tr("Die Datenbank ist schreibgeschuetzt.");
+    return Tr("Fehler der Datenbank.");
+}
+
+std::string errorText(const QString& sqlState, const QString& message, bool connectionLost) {
+    return (describe(sqlState, connectionLost) + QStringLiteral(" (") + message.trimmed() +
+            QLatin1Char(')'))
+        .toStdString();
+}
+
+[[noreturn]] void throwConnectionError(PGconn* connection) {
+    throw PgError({}, QString::fromUtf8(PQerrorMessage(connection)), true);
+}
+
+struct ResultFree {
+    void operator()(PGresult* result) const noexcept { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultFree>;
+
+// Runs a statement with text parameters; throws PgError unless it succeeded.
+Result run(const PgDatabase& db, const QByteArray& sql,
+           const std::vector<std::optional<QByteArray>>& parameters) {
+    db.EnsureConnected();
+    std::vector<const char*> values;
+    for (const auto& parameter : parameters)
+        values.push_back(parameter ? parameter->constData() : nullptr);
+    Result result(PQexecParams(db.handle(), sql.constData(), static_cast<int>(values.size()),
+                               nullptr, values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) return result;
+    const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+    const bool lost = PQstatus(db.handle()) == CONNECTION_BAD;
+    const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result.get())
+                                                     : PQerrorMessage(db.handle()));
+    throw PgError(state ? QString::fromLatin1(state) : QString(), message, lost);
+}
+
+class PgStatement : public SqlStatementEngine {
+public:
+    PgStatement(const PgDatabase& db, const QString& sql)
+        : db_(db), sql_(PgDatabase::Translate(sql)) {}
+
+    void bindText(int index, const QString& text) override { set(index, text.toUtf8()); }
+    void bindDouble(int index, double value) override {
+        set(index, QByteArray::number(value, 'g', 17));
+    }
+    void bindInt64(int index, std::int64_t value) override {
+        set(index, QByteArray::number(static_cast<qlonglong>(value)));
+    }
+    void bindNull(int index) override {
+        if (index > static_cast<int>(parameters_.size())) parameters_.resize(index);
+        parameters_[index - 1].reset();
+    }
+    bool step() override {
+        if (!result_) {
+            result_ = run(db_, sql_, parameters_);
+            row_ = -1;
+            const char* changed = PQcmdTuples(result_.get());
+            changes_ = changed && *changed ? std::atoi(changed) : 0;
+        }
+        return ++row_ < PQntuples(result_.get());
+    }
+    int changes() const override { return changes_; }
+    void reset() noexcept override {
+        result_.reset();
+        parameters_.clear();
+        row_ = -1;
+    }
+    int columnCount() const override { return result_ ? PQnfields(result_.get()) : 0; }
+    QString columnName(int column) const override {
+        return QString::fromUtf8(PQfname(result_.get(), column));
+    }
+    bool isNull(int column) const override { return PQgetisnull(result_.get(), row_, column) != 0; }
+    QString columnText(int column) const override {
+        if (isNull(column)) return {};
+        return QString::fromUtf8(PQgetvalue(result_.get(), row_, column),
+                                 PQgetlength(result_.get(), row_, column));
+    }
+    double columnDouble(int column) const override {
+        return isNull(column) ? 0.0 : std::strtod(PQgetvalue(result_.get(), row_, column), nullptr);
+    }
+    std::int64_t columnInt64(int column) const override {
+        if (isNull(column)) return 0;
+        const char* text = PQgetvalue(result_.get(), row_, column);
+        if (PQftype(result_.get(), column) == kBool) return *text == 't' ? 1 : 0;
+        if (isFloating(column)) return static_cast<std::int64_t>(std::strtod(text, nullptr));
+        return std::strtoll(text, nullptr, 10);
+    }
+    QVariant columnValue(int column) const override {
+        if (isNull(column)) return {};
+        switch (PQftype(result_.get(), column)) {
+            case kBool:
+            case kInt2:
+            case kInt4:
+            case kInt8:
+                return QVariant::fromValue<qlonglong>(columnInt64(column));
+            case kFloat4:
+            case kFloat8:
+            case kNumeric:
+                return columnDouble(column);
+            default:
+                return columnText(column);
+        }
+    }
+
+private:
+    void set(int index, QByteArray value) {
+        if (index > static_cast<int>(parameters_.size())) parameters_.resize(index);
+        parameters_[index - 1] = std::move(value);
+    }
+    bool isFloating(int column) const {
+        const Oid type = PQftype(result_.get(), column);
+        return type == kFloat4 || type == kFloat8 || type == kNumeric;
+    }
+
+    const PgDatabase& db_;
+    QByteArray sql_;
+    std::vector<std::optional<QByteArray>> parameters_;
+    Result result_;
+    int row_ = -1;
+    int changes_ = 0;
+};
+
+// The designed kind of a stored column, written as SQLite's tables declare it.
+QString declaredType(const QString& domain, const QString& type, int length) {
+    if (domain == QLatin1String("kwm_date")) return QStringLiteral("DATE REAL");
+    if (domain == QLatin1String("kwm_datetime")) return QStringLiteral("DATETIME REAL");
+    if (domain == QLatin1String("kwm_boolean")) return QStringLiteral("BOOLEAN INTEGER");
+    if (type == QLatin1String("character varying"))
+        return QStringLiteral("VARCHAR(%1)").arg(length);
+    if (type == QLatin1String("double precision") || type == QLatin1String("real"))
+        return QStringLiteral("FLOAT");
+    if (type.contains(QLatin1String("int"))) return QStringLiteral("INTEGER");
+    return QStringLiteral("TEXT");
+}
+
+}  // namespace
+
+PgError::PgError(const QString& sqlState, const QString& message, bool connectionLost)
+    : SqlError(errorText(sqlState, message, connectionLost)),
+      sqlState_(sqlState),
+      connectionLost_(connectionLost || sqlState.startsWith(QLatin1String("08"))) {}
+
+bool PgError::busy() const {
+    return sqlState_ == QLatin1String("55P03") || sqlState_ == QLatin1String("40P01") ||
+           sqlState_ == QLatin1String("40001");
+}
+
+void PgCloser::operator()(pg_conn* connection) const noexcept { PQfinish(connection); }
+
+PgDatabase::PgDatabase(const QString& connection, OpenMode mode)
+    : readOnly_(mode == OpenMode::ReadOnly) {
+    // Our defaults first: what the connection string says wins over them.
+    const QByteArray conninfo = connection.toUtf8();
+    const char* const keywords[] = {"connect_timeout", "application_name", "client_encoding",
+                                    "keepalives",      "dbname",           nullptr};
+    const char* const values[] = {"10", "kwm", "UTF8", "1", conninfo.constData(), nullptr};
+    connection_.reset(PQconnectdbParams(keywords, values, 1));
+    if (!connection_) throw PgError({}, QStringLiteral("out of memory"), true);
+    if (PQstatus(connection_.get()) != CONNECTION_OK) throwConnectionError(connection_.get());
+    exec(QStringLiteral("SET client_min_messages = warning"));
+    if (readOnly_)
+        exec(QStringLiteral("SET default_transaction_read_only = on"));
+    else
+        createDomains();
+}
+
+void PgDatabase::createDomains() {
+    static const char* const domains[][2] = {
+        {"kwm_date", "double precision"},
+        {"kwm_datetime", "double precision"},
+        {"kwm_boolean", "bigint"},
+    };
+    for (const auto& domain : domains) {
+        auto known =
+            prepare(QStringLiteral("SELECT 1 FROM pg_type WHERE typname = ? AND typnamespace = "
+                                   "current_schema()::regnamespace"));
+        known.bind(1, QString::fromLatin1(domain[0]));
+        if (known.step()) continue;
+        exec(QStringLiteral("CREATE DOMAIN %1 AS %2")
+                 .arg(QLatin1String(domain[0]), QLatin1String(domain[1])));
+    }
+}
+
+void PgDatabase::EnsureConnected() const {
+    if (PQstatus(connection_.get()) == CONNECTION_OK) return;
+    if (pins_ > 0) throw PgError({}, QStringLiteral("the session holding the lock was lost"), true);
+    PQreset(connection_.get());
+    if (PQstatus(connection_.get()) != CONNECTION_OK) throwConnectionError(connection_.get());
+    if (readOnly_) PQclear(PQexec(connection_.get(), "SET default_transaction_read_only = on"));
+}
+
+QByteArray PgDatabase::Translate(const QString& sql) {
+    QString out;
+    out.reserve(sql.size() + 16);
+    int running = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            const QString quoted = sql.mid(i, end < 0 ? -1 : end - i + 1);
+            out += c == QLatin1Char('"') ? quoted.toLower() : quoted;
+            if (end < 0) break;
+            i = end;
+        } else if (c == QLatin1Char('?')) {
+            qsizetype digits = i + 1;
+            while (digits < sql.size() && sql.at(digits).isDigit()) ++digits;
+            out += QLatin1Char('$') +
+                   (digits > i + 1 ? sql.mid(i + 1, digits - i - 1) : QString::number(++running));
+            i = digits - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+SqlStatement PgDatabase::prepare(const QString& sql) const {
+    return SqlStatement(std::make_unique<PgStatement>(*this, sql));
+}
+
+void PgDatabase::exec(const QString& sql) { run(*this, Translate(sql), {}); }
+
+void PgDatabase::execQuietly(const char* sql) noexcept {
+    if (PQstatus(connection_.get()) == CONNECTION_OK) PQclear(PQexec(connection_.get(), sql));
+}
+
+void PgDatabase::setBusyTimeout(int milliseconds) {
+    exec(QStringLiteral("SET lock_timeout = %1").arg(milliseconds));
+}
+
+bool PgDatabase::inTransaction() const {
+    const PGTransactionStatusType status = PQtransactionStatus(connection_.get());
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+std::int64_t PgDatabase::lastInsertRowId() const {
+    auto query = prepare(QStringLiteral("SELECT lastval()"));
+    query.step();
+    return query.columnInt64(0);
+}
+
+QString PgDatabase::fileName() const {
+    return QStringLiteral("postgresql://%1/%2")
+        .arg(QString::fromUtf8(PQhost(connection_.get())),
+             QString::fromUtf8(PQdb(connection_.get())));
+}
+
+QStringList PgDatabase::TableNames() const {
+    QStringList names;
+    auto query = prepare(QStringLiteral(
+        "SELECT upper(table_name) FROM information_schema.tables WHERE table_schema = "
+        "current_schema() AND table_type = 'BASE TABLE'"));
+    while (query.step()) names << query.columnText(0);
+    return names;
+}
+
+std::vector<SqlStoredColumn> PgDatabase::StoredColumns(const QString& table) const {
+    std::vector<SqlStoredColumn> columns;
+    auto query = prepare(QStringLiteral(
+        "SELECT upper(column_name), coalesce(domain_name, ''), data_type, "
+        "coalesce(character_maximum_length, 0), is_nullable = 'NO' FROM "
+        "information_schema.columns WHERE table_schema = current_schema() AND table_name = "
+        "lower(?) AND column_name <> 'rowid' ORDER BY ordinal_position"));
+    query.bind(1, table);
+    while (query.step())
+        columns.push_back({query.columnText(0),
+                           declaredType(query.columnText(1), query.columnText(2),
+                                        static_cast<int>(query.columnInt64(3))),
+                           query.columnInt64(4) != 0});
+    return columns;
+}
+
+std::vector<SqlStoredIndex> PgDatabase::StoredIndexes(const QString& table) const {
+    std::vector<SqlStoredIndex> indexes;
+    auto query = prepare(QStringLiteral(
+        "SELECT upper(i.relname), x.indisunique, string_agg(upper(a.attname), ';' ORDER BY k.n) "
+        "FROM pg_index AS x JOIN pg_class AS i ON i.oid = x.indexrelid "
+        "JOIN pg_class AS t ON t.oid = x.indrelid "
+        "CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY AS k(attnum, n) "
+        "JOIN pg_attribute AS a ON a.attrelid = t.oid AND a.attnum = k.attnum "
+        "WHERE t.relname = lower(?) AND t.relnamespace = current_schema()::regnamespace "
+        "AND NOT x.indisprimary GROUP BY i.relname, x.indisunique ORDER BY i.relname"));
+    query.bind(1, table);
+    while (query.step())
+        indexes.push_back({query.columnText(0), query.columnText(2), query.columnInt64(1) != 0});
+    return indexes;
+}
+
+}  // namespace kwm
