@@ -4,6 +4,7 @@
 
 #include "core/Formats.h"
 #include "core/Paths.h"
+#include "core/PgDatabase.h"
 #include "core/Protocol.h"
 #include "core/SqliteDatabase.h"
 #include "core/Translate.h"
@@ -38,11 +39,16 @@ int TDatabaseMapper::OpenTables(bool exclusive, const QString& folder, const QSt
 bool TDatabaseMapper::openDatabase(bool exclusive, const QString& location, bool readOnly) {
     CloseTables();
     try {
-        Database =
-            std::make_unique<SqliteDatabase>(location,
-                                             readOnly ? SqliteDatabase::OpenMode::ReadOnly
-                                                      : SqliteDatabase::OpenMode::ReadWriteCreate,
-                                             exclusive);
+        if (!ServerConnection.isEmpty())
+            Database = std::make_unique<PgDatabase>(
+                ServerConnection,
+                readOnly ? PgDatabase::OpenMode::ReadOnly : PgDatabase::OpenMode::ReadWrite);
+        else
+            Database = std::make_unique<SqliteDatabase>(
+                location,
+                readOnly ? SqliteDatabase::OpenMode::ReadOnly
+                         : SqliteDatabase::OpenMode::ReadWriteCreate,
+                exclusive);
         return true;
     } catch (const SqlError& error) {
         ReportDBError(error);

@@ -29,6 +29,9 @@ public:
     QString ErrorPrefix;
     QString DatabaseDir;
     QString LockFileName;
+    // The libpq connection string of the database server keeping the tables;
+    // empty: the SQLite file in DatabaseDir.
+    QString ServerConnection;
 
     // 0 on success, -1 on failure (reported). Throws the engine error when a
     // table stays busy through every attempt.

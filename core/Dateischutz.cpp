@@ -213,13 +213,16 @@ bool TDateischutzWF::Lock(const QString& fileName, const QString& message, bool 
     return false;
 }
 
-std::unique_ptr<TDateischutzWF> LockDatabaseFile(const QString& lockFileName,
-                                                 const QString& userName) {
-    const QString message = FormatText(
+QString DatabaseLockMessage(const QString& userName) {
+    return FormatText(
         Tr("Bitte warten, die Datenbank ist momentan durch den Benutzer \"%s\" gesperrt."),
         {userName});
+}
+
+std::unique_ptr<TDateischutzWF> LockDatabaseFile(const QString& lockFileName,
+                                                 const QString& userName) {
     auto lock = std::make_unique<TDateischutzWF>();
-    if (!lock->Lock(lockFileName, message, false, true)) return nullptr;
+    if (!lock->Lock(lockFileName, DatabaseLockMessage(userName), false, true)) return nullptr;
     return lock;
 }
 

@@ -81,6 +81,9 @@ private:
     TDateischutz lock_;
 };
 
+// What a database's lock tells those waiting for it: who holds it.
+QString DatabaseLockMessage(const QString& userName);
+
 // The advisory lock of a database with the wait window and "Abbrechen";
 // nothing when the user gave up waiting or the lock failed (then reported).
 std::unique_ptr<TDateischutzWF> LockDatabaseFile(const QString& lockFileName,

@@ -53,6 +53,14 @@ public:
     std::int64_t lastInsertRowId() const override;
     QString fileName() const override;
     bool readOnly() const override { return readOnly_; }
+    QString ContainsTest(const QString& column) const override {
+        return QStringLiteral("strpos(%1, ?) > 0").arg(column);
+    }
+    QString NullSafeEqual() const override { return QStringLiteral("IS NOT DISTINCT FROM"); }
+    QString Unindexed(const QString& column) const override { return column; }
+    QString TemporaryTable(const QString& table) const override {
+        return QStringLiteral("pg_temp.") + table;
+    }
     QStringList TableNames() const override;
     std::vector<SqlStoredColumn> StoredColumns(const QString& table) const override;
     std::vector<SqlStoredIndex> StoredIndexes(const QString& table) const override;

@@ -131,6 +131,16 @@ public:
     virtual QString fileName() const = 0;
     virtual bool readOnly() const = 0;
 
+    // The few words in which the engines' SQL differs.
+    // "column contains the bound text" (case-sensitive)
+    virtual QString ContainsTest(const QString& column) const = 0;
+    // "=" that also holds between two NULLs
+    virtual QString NullSafeEqual() const = 0;
+    // The column in a condition that must not pick the index over the column.
+    virtual QString Unindexed(const QString& column) const = 0;
+    // The name of a table of this connection alone.
+    virtual QString TemporaryTable(const QString& table) const = 0;
+
     virtual QStringList TableNames() const = 0;
     virtual bool TableExists(const QString& table) const;
     virtual std::vector<SqlStoredColumn> StoredColumns(const QString& table) const = 0;

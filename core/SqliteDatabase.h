@@ -56,6 +56,14 @@ public:
     std::int64_t lastInsertRowId() const override;
     QString fileName() const override { return fileName_; }
     bool readOnly() const override { return readOnly_; }
+    QString ContainsTest(const QString& column) const override {
+        return QStringLiteral("instr(%1, ?) > 0").arg(column);
+    }
+    QString NullSafeEqual() const override { return QStringLiteral("IS"); }
+    QString Unindexed(const QString& column) const override { return QLatin1Char('+') + column; }
+    QString TemporaryTable(const QString& table) const override {
+        return QStringLiteral("temp.") + table;
+    }
     QStringList TableNames() const override;
     std::vector<SqlStoredColumn> StoredColumns(const QString& table) const override;
     std::vector<SqlStoredIndex> StoredIndexes(const QString& table) const override;

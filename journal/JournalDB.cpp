@@ -5,6 +5,8 @@
 
 #include "core/Formats.h"
 #include "core/Paths.h"
+#include "core/PgAdvisoryLock.h"
+#include "core/PgDatabase.h"
 #include "core/Protocol.h"
 #include "core/Translate.h"
 #include "core/XmlEscape.h"
@@ -20,7 +22,8 @@ namespace {
 auto valuesByName(const SqlStatement& query) {
     return [&query](const char* name) {
         for (int column = 0; column < query.columnCount(); ++column)
-            if (query.columnName(column) == QLatin1String(name)) return query.columnValue(column);
+            if (query.columnName(column).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return query.columnValue(column);
         return QVariant();
     };
 }
@@ -70,7 +73,7 @@ bool holdsDatabase(const QString& directory) {
 }  // namespace
 
 bool TERechnungsjournalDB::Open(const QString& directory, JournalOpening opening) {
-    if (opening == JournalOpening::ExistingOnly && !holdsDatabase(directory))
+    if (opening == JournalOpening::ExistingOnly && !holdsJournal(directory))
         return refuseMissingDatabase(directory);
     if (OpenTables(false, directory, {}, false) != 0) return false;
     try {
@@ -92,10 +95,24 @@ bool TERechnungsjournalDB::Open(const QString& directory, JournalOpening opening
 bool TERechnungsjournalDB::refuseMissingDatabase(const QString& directory) {
     CloseTables();
     DatabaseDir = NormalizePath(directory, true);
+    const QString database =
+        ServerConnection.isEmpty() ? databaseFileIn(directory) : ServerConnection;
     Protocol(plError, FormatText(Tr("Die Datenbank des Journals \"%s\" fehlt oder ist leer; ein "
                                     "neues leeres Journal wird nicht angelegt."),
-                                 {databaseFileIn(directory)}));
+                                 {database}));
     return false;
+}
+
+// A journal on a server is there when its table is; a server that cannot be
+// reached is reported when the journal is opened.
+bool TERechnungsjournalDB::holdsJournal(const QString& directory) const {
+    if (ServerConnection.isEmpty()) return holdsDatabase(directory);
+    try {
+        return PgDatabase(ServerConnection, PgDatabase::OpenMode::ReadOnly)
+            .TableExists(QStringLiteral("ERGJOURNAL"));
+    } catch (const SqlError&) {
+        return true;
+    }
 }
 
 // The engine's error as the store's one failure, with the protocol text of a
@@ -342,8 +359,9 @@ int TERechnungsjournalDB::CountSupplierDocNo(const QString& supplier,
     try {
         // through the document-number index: a supplier has thousands of invoices,
         // a document number one or two
-        auto count = Database->prepare(QStringLiteral(
-            "SELECT COUNT(*) FROM ERGJOURNAL WHERE FREMDBELEGNR = ? AND +ADRLIEFERER = ?"));
+        auto count = Database->prepare(
+            QStringLiteral("SELECT COUNT(*) FROM ERGJOURNAL WHERE FREMDBELEGNR = ? AND %1 = ?")
+                .arg(Database->Unindexed(QStringLiteral("ADRLIEFERER"))));
         count.bind(1, documentNumber.trimmed()).bind(2, supplier);
         return count.step() ? static_cast<int>(count.columnInt64(0)) : 0;
     } catch (const std::exception& error) {
@@ -437,9 +455,20 @@ struct LockFileJournalLock : JournalLock {
     std::unique_ptr<TDateischutzWF> file;
 };
 
+struct ServerJournalLock : JournalLock {
+    explicit ServerJournalLock(std::unique_ptr<PgAdvisoryLock> held) : lock(std::move(held)) {}
+    std::unique_ptr<PgAdvisoryLock> lock;
+};
+
 }  // namespace
 
 std::unique_ptr<JournalLock> TERechnungsjournalDB::Lock(const QString& userName) {
+    if (auto* server = dynamic_cast<PgDatabase*>(Database.get())) {
+        auto held = PgAdvisoryLock::Take(*server, QStringLiteral("ERGJOURNAL"),
+                                         DatabaseLockMessage(userName));
+        if (!held) return nullptr;
+        return std::make_unique<ServerJournalLock>(std::move(held));
+    }
     auto held = LockDBInternal(userName);
     if (!held) return nullptr;
     return std::make_unique<LockFileJournalLock>(std::move(held));

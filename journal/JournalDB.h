@@ -100,6 +100,7 @@ protected:
 
 private:
     bool refuseMissingDatabase(const QString& directory);
+    bool holdsJournal(const QString& directory) const;
     std::int64_t rowIdOfNumber(const QString& number);
     [[noreturn]] void rethrow(const std::exception& error) const;
     QByteArray storedRevision(std::int64_t rowId);
@@ -108,6 +109,8 @@ private:
     std::int64_t rowIdOfSplit(const TSplitbuchung& split);
     void updateSearchFilter();
     QString searchWordTests() const;
+    void bindSearchWords(SqlStatement& statement, int first) const;
+    QString foundTable() const;
     std::int64_t findRows();
     void updateFoundRow(std::int64_t rowId);
     void findAgainWhenChanged();

@@ -2,6 +2,7 @@
 #include "journal/JournalDB.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalSearchIndex.h"
+#include "journal/JournalServerSchema.h"
 
 namespace kwm {
 
@@ -101,7 +102,8 @@ void TERechnungsjournalDB::AlterTables() {
     added = addMissingBefore(fields, "BESCHREIBUNG", 255, "AUFTRAGSREF") || added;
     added = addMissingBefore(fields, "ARTIKELGRUPPE", 20, "AUFTRAGSREF") || added;
     if (added) splits.AlterTable();
-    searchIndexed_ = searchindex::Ensure(*Database);
+    searchIndexed_ = Database->Engine() == SqlEngine::PostgreSQL ? serverschema::Ensure(*Database)
+                                                                 : searchindex::Ensure(*Database);
     synchronizeSearchTable();
 }
 
@@ -110,8 +112,9 @@ void TERechnungsjournalDB::AlterTables() {
 void TERechnungsjournalDB::synchronizeSearchTable() {
     auto invoices = Database->prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNAL"));
     invoices.step();
+    const bool fts = searchIndexed_ && Database->Engine() == SqlEngine::SQLite;
     const std::int64_t searchTexts =
-        searchIndexed_ ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
+        fts ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
     if (invoices.columnInt64(0) == searchTexts) return;
     SqlTransaction transaction(*Database);
     Database->exec(QStringLiteral(
@@ -126,7 +129,8 @@ void TERechnungsjournalDB::synchronizeSearchTable() {
         for (const auto& column : journalrow::Columns()) {
             QVariant value;
             for (int i = 1; i < missing.columnCount(); ++i)
-                if (missing.columnName(i) == QLatin1String(column.name))
+                if (missing.columnName(i).compare(QLatin1String(column.name),
+                                                  Qt::CaseInsensitive) == 0)
                     value = missing.columnValue(i);
             row << value;
         }

@@ -4,6 +4,7 @@
 #include "journal/JournalDB.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalSearchIndex.h"
+#include "journal/JournalServerSchema.h"
 
 // The word search keeps its found rows in a temporary table of this
 // connection, found once by the search query; the list's cursor then tests a
@@ -13,8 +14,6 @@
 namespace kwm {
 
 namespace {
-
-const QString kFound = QStringLiteral("temp.ERGJOURNALTREFFER");
 
 // Found rows are dense when at least one in this many invoices is found.
 constexpr std::int64_t kDenseShare = 8;
@@ -42,24 +41,37 @@ QString TERechnungsjournalDB::SearchText() const {
     return words.join(QLatin1Char(' '));
 }
 
-// Every word must occur in the row's search text: `SUCHTEXT` tested by instr
-// for each word, bound in the order of searchWords_.
+// Every word must occur in the row's search text: `SUCHTEXT` tested for each
+// word, bound by bindSearchWords. A server tests by LIKE, which its trigram
+// index serves.
 QString TERechnungsjournalDB::searchWordTests() const {
+    const bool server = Database->Engine() == SqlEngine::PostgreSQL;
     QStringList tests;
     for (qsizetype i = 0; i < searchWords_.size(); ++i)
-        tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
+        tests << (server ? QStringLiteral("SUCHTEXT LIKE ? ESCAPE '\\'")
+                         : Database->ContainsTest(QStringLiteral("SUCHTEXT")));
     return tests.join(QStringLiteral(" AND "));
+}
+
+void TERechnungsjournalDB::bindSearchWords(SqlStatement& statement, int first) const {
+    const bool server = Database->Engine() == SqlEngine::PostgreSQL;
+    for (const QString& word : searchWords_)
+        statement.bind(first++, server ? serverschema::ContainsPattern(word) : word);
+}
+
+QString TERechnungsjournalDB::foundTable() const {
+    return Database->TemporaryTable(QStringLiteral("ERGJOURNALTREFFER"));
 }
 
 void TERechnungsjournalDB::updateSearchFilter() {
     numbered_.reset();
     if (searchWords_.isEmpty()) {
         cursor_->SetFilter({});
-        Database->exec(QStringLiteral("DROP TABLE IF EXISTS ") + kFound);
+        Database->exec(QStringLiteral("DROP TABLE IF EXISTS ") + foundTable());
         return;
     }
     const std::int64_t found = findRows();
-    const QString member = QStringLiteral("rowid IN (SELECT ROW FROM %1)").arg(kFound);
+    const QString member = QStringLiteral("rowid IN (SELECT ROW FROM %1)").arg(foundTable());
     // Found rows in every few invoices are met soon walking the list's index
     // in order, which the unary plus keeps SQLite doing; fewer are fetched by
     // row id and sorted.
@@ -67,24 +79,28 @@ void TERechnungsjournalDB::updateSearchFilter() {
     const QString condition =
         (dense ? QStringLiteral("+ERGJOURNAL.") : QStringLiteral("ERGJOURNAL.")) + member;
     cursor_->SetFilter(
-        {condition, {}, QStringLiteral("SELECT count(*) FROM ") + kFound, member, {}});
+        {condition, {}, QStringLiteral("SELECT count(*) FROM ") + foundTable(), member, {}});
 }
 
 // Fills the table of found rows by one search query: with the trigram index
 // only the rows holding every three-character piece of the words are tested.
 std::int64_t TERechnungsjournalDB::findRows() {
-    Database->exec(QStringLiteral("DROP TABLE IF EXISTS ") + kFound);
-    Database->exec(QStringLiteral("CREATE TEMP TABLE ERGJOURNALTREFFER (ROW INTEGER PRIMARY KEY)"));
-    const QString trigrams = searchIndexed_ ? searchindex::TrigramQuery(searchWords_) : QString();
-    QString sql =
-        QStringLiteral("INSERT INTO %1 (ROW) SELECT rowid FROM ERGJOURNALSUCHE WHERE ").arg(kFound);
+    Database->exec(QStringLiteral("DROP TABLE IF EXISTS ") + foundTable());
+    // INTEGER PRIMARY KEY: SQLite keeps the rows in the order of their row ids
+    Database->exec(QStringLiteral("CREATE TEMP TABLE ERGJOURNALTREFFER (ROW %1 PRIMARY KEY)")
+                       .arg(Database->Engine() == SqlEngine::SQLite ? QStringLiteral("INTEGER")
+                                                                    : QStringLiteral("BIGINT")));
+    const bool fts = searchIndexed_ && Database->Engine() == SqlEngine::SQLite;
+    const QString trigrams = fts ? searchindex::TrigramQuery(searchWords_) : QString();
+    QString sql = QStringLiteral("INSERT INTO %1 (ROW) SELECT rowid FROM ERGJOURNALSUCHE WHERE ")
+                      .arg(foundTable());
     if (!trigrams.isEmpty())
         sql += QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
                    .arg(searchindex::kTable);
     auto insert = Database->prepare(sql + searchWordTests());
     int parameter = 1;
     if (!trigrams.isEmpty()) insert.bind(parameter++, trigrams);
-    for (const QString& word : searchWords_) insert.bind(parameter++, word);
+    bindSearchWords(insert, parameter);
     foundDataVersion_ = dataVersion();
     return insert.exec();
 }
@@ -93,20 +109,21 @@ std::int64_t TERechnungsjournalDB::findRows() {
 void TERechnungsjournalDB::updateFoundRow(std::int64_t rowId) {
     if (searchWords_.isEmpty()) return;
     numbered_.reset();
-    Database->prepare(QStringLiteral("DELETE FROM %1 WHERE ROW = ?").arg(kFound))
+    Database->prepare(QStringLiteral("DELETE FROM %1 WHERE ROW = ?").arg(foundTable()))
         .bind(1, rowId)
         .exec();
     auto insert = Database->prepare(
         QStringLiteral(
             "INSERT INTO %1 (ROW) SELECT rowid FROM ERGJOURNALSUCHE WHERE rowid = ? AND ")
-            .arg(kFound) +
+            .arg(foundTable()) +
         searchWordTests());
     insert.bind(1, rowId);
-    for (int i = 0; i < searchWords_.size(); ++i) insert.bind(i + 2, searchWords_.at(i));
+    bindSearchWords(insert, 2);
     insert.exec();
 }
 
 std::int64_t TERechnungsjournalDB::dataVersion() const {
+    if (Database->Engine() == SqlEngine::PostgreSQL) return serverschema::ChangeCount(*Database);
     auto version = Database->prepare(QStringLiteral("PRAGMA data_version"));
     return version.step() ? version.columnInt64(0) : 0;
 }
@@ -140,7 +157,8 @@ void TERechnungsjournalDB::numberFoundRows() {
     findAgainWhenChanged();
     if (numbered_ && numbered_->order == cursor_->Order()) return;
     std::vector<std::int64_t> found;
-    auto rows = Database->prepare(QStringLiteral("SELECT ROW FROM ") + kFound);
+    auto rows =
+        Database->prepare(QStringLiteral("SELECT ROW FROM %1 ORDER BY ROW").arg(foundTable()));
     while (rows.step()) found.push_back(rows.columnInt64(0));  // ascending
     FoundOrder numbered{cursor_->Order(), {}, {}};
     numbered.rows.reserve(found.size());
@@ -159,10 +177,13 @@ void TERechnungsjournalDB::numberFoundRows() {
                 numbered.rows.push_back(rowId);
         }
     } else {
+        // SQLite reads the found rows first only when told by CROSS JOIN
+        const QString join = Database->Engine() == SqlEngine::SQLite ? QStringLiteral("CROSS JOIN")
+                                                                     : QStringLiteral("JOIN");
         auto sorted = Database->prepare(
-            QStringLiteral("SELECT f.ROW FROM %1 AS f CROSS JOIN ERGJOURNAL AS j ON j.rowid = "
-                           "f.ROW ORDER BY %2, j.rowid")
-                .arg(kFound, orderTerms(numbered.order, QStringLiteral("j."))));
+            QStringLiteral("SELECT f.ROW FROM %1 AS f %2 ERGJOURNAL AS j ON j.rowid = "
+                           "f.ROW ORDER BY %3, j.rowid")
+                .arg(foundTable(), join, orderTerms(numbered.order, QStringLiteral("j."))));
         while (sorted.step()) numbered.rows.push_back(sorted.columnInt64(0));
     }
     numbered.positions.reserve(numbered.rows.size());

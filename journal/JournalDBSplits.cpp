@@ -83,7 +83,8 @@ void TERechnungsjournalDB::AddSplit(const TSplitbuchung& split) {
 std::int64_t TERechnungsjournalDB::rowIdOfSplit(const TSplitbuchung& split) {
     QStringList conditions;
     for (const char* column : kSplitColumns)
-        conditions << QString::fromLatin1(column) + QStringLiteral(" IS ?");
+        conditions << QString::fromLatin1(column) + QLatin1Char(' ') + Database->NullSafeEqual() +
+                          QStringLiteral(" ?");
     auto query = Database->prepare(
         QStringLiteral("SELECT rowid FROM ERGJOURNALAUFTR WHERE %1 ORDER BY rowid LIMIT 1")
             .arg(conditions.join(QStringLiteral(" AND "))));
