@@ -14,16 +14,19 @@ bool relationExists(SqlDatabase& db, const char* name) {
     return query.step() && query.columnInt64(0) != 0;
 }
 
+// A row, not a sequence: its new count becomes visible with the write that
+// made it, and no sequence call disturbs lastval() of the inserting session.
 void ensureChangeCounter(SqlDatabase& db) {
-    if (relationExists(db, "ergjournal_stand")) return;
+    if (relationExists(db, "ergjournalstand")) return;
     SqlTransaction transaction(db);
-    db.exec(QStringLiteral("CREATE SEQUENCE ERGJOURNAL_STAND"));
+    db.exec(QStringLiteral("CREATE TABLE ERGJOURNALSTAND (N BIGINT NOT NULL)"));
+    db.exec(QStringLiteral("INSERT INTO ERGJOURNALSTAND (N) VALUES (0)"));
     db.exec(QStringLiteral(
-        "CREATE OR REPLACE FUNCTION ERGJOURNAL_STAND_WEITER() RETURNS trigger LANGUAGE plpgsql "
-        "AS $body$ BEGIN PERFORM nextval('ergjournal_stand'); RETURN NULL; END $body$"));
+        "CREATE OR REPLACE FUNCTION ERGJOURNALSTAND_WEITER() RETURNS trigger LANGUAGE plpgsql "
+        "AS $body$ BEGIN UPDATE ergjournalstand SET n = n + 1; RETURN NULL; END $body$"));
     db.exec(QStringLiteral(
-        "CREATE TRIGGER ERGJOURNAL_STAND AFTER INSERT OR UPDATE OR DELETE ON ERGJOURNAL "
-        "FOR EACH STATEMENT EXECUTE FUNCTION ERGJOURNAL_STAND_WEITER()"));
+        "CREATE TRIGGER ERGJOURNALSTAND AFTER INSERT OR UPDATE OR DELETE ON ERGJOURNAL "
+        "FOR EACH STATEMENT EXECUTE FUNCTION ERGJOURNALSTAND_WEITER()"));
     transaction.commit();
 }
 
@@ -54,8 +57,8 @@ bool Ensure(SqlDatabase& db) {
 }
 
 std::int64_t ChangeCount(SqlDatabase& db) {
-    auto query = db.prepare(QStringLiteral("SELECT last_value, is_called FROM ERGJOURNAL_STAND"));
-    return query.step() ? query.columnInt64(0) + query.columnInt64(1) : 0;
+    auto query = db.prepare(QStringLiteral("SELECT N FROM ERGJOURNALSTAND"));
+    return query.step() ? query.columnInt64(0) : 0;
 }
 
 QString ContainsPattern(const QString& word) {

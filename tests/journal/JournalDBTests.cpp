@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/SqliteDatabase.h"
+#include "helpers/JournalEngines.h"
 #include "helpers/JournalSamples.h"
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
@@ -20,9 +21,14 @@ using kwm::test::TestFolder;
 
 namespace {
 
-class JournalDB : public ::testing::Test {
+// The journal's store on each engine: an SQLite file, a PostgreSQL server.
+class JournalDB : public ::testing::TestWithParam<SqlEngine> {
 protected:
-    void SetUp() override { ASSERT_TRUE(db.Open(folder.path())); }
+    void SetUp() override {
+        if (!server.Prepare(GetParam())) return;
+        server.Assign(db);
+        ASSERT_TRUE(db.Open(folder.path()));
+    }
 
     void save(TERechnungsjournalItem& item) { ASSERT_NO_THROW(db.Save(item)); }
     void save(const QString& number, const QString& supplier = {}, const QString& text = {}) {
@@ -44,12 +50,20 @@ protected:
 
     TestFolder folder;
     RecordingUserInterface ui;
+    test::JournalServer server;
     TERechnungsjournalDB db;
 };
 
+// What only the SQLite store has: its lock file beside the database file.
+class JournalDBFile : public JournalDB {};
+
 }  // namespace
 
-TEST_F(JournalDB, NumberIsStoredUpperCasedAndTheItemFollows) {
+INSTANTIATE_TEST_SUITE_P(Engines, JournalDB, test::JournalEngines(), test::EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, JournalDBFile, ::testing::Values(SqlEngine::SQLite),
+                         test::EngineName);
+
+TEST_P(JournalDB, NumberIsStoredUpperCasedAndTheItemFollows) {
     auto item = SampleInvoice(QStringLiteral("re-2024/1"));
     save(*item);
     EXPECT_EQ(item->rnr, QStringLiteral("RE-2024/1"));
@@ -58,7 +72,7 @@ TEST_F(JournalDB, NumberIsStoredUpperCasedAndTheItemFollows) {
     EXPECT_EQ(db.RecordCount(), 1);
 }
 
-TEST_F(JournalDB, UpdateKeepsCreationStampsAndWritesEverythingElse) {
+TEST_P(JournalDB, UpdateKeepsCreationStampsAndWritesEverythingElse) {
     auto item = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-100"),
                               QStringLiteral("Müller GmbH"));
     item->kz = QStringList{QStringLiteral("Eilig"), QStringLiteral("Geprüft")};
@@ -93,7 +107,7 @@ TEST_F(JournalDB, UpdateKeepsCreationStampsAndWritesEverythingElse) {
     EXPECT_EQ(db.RecordCount(), 1);
 }
 
-TEST_F(JournalDB, ValuesWithQuotesAndWildcardsAreStoredAndFoundExactly) {
+TEST_P(JournalDB, ValuesWithQuotesAndWildcardsAreStoredAndFoundExactly) {
     const QString numbers[] = {QStringLiteral("A'1\"X"),   QStringLiteral("B%"),
                                QStringLiteral("B*"),       QStringLiteral("B_1"),
                                QStringLiteral("C--;DROP"), QStringLiteral("BX")};
@@ -118,7 +132,7 @@ TEST_F(JournalDB, ValuesWithQuotesAndWildcardsAreStoredAndFoundExactly) {
     EXPECT_EQ(db.RecordCount(), 5);
 }
 
-TEST_F(JournalDB, DeleteRemovesTheSplitRowsAndAnUnknownNumberGivesOne) {
+TEST_P(JournalDB, DeleteRemovesTheSplitRowsAndAnUnknownNumberGivesOne) {
     save(QStringLiteral("RE-1"));
     save(QStringLiteral("RE-2"));
     for (const char* number : {"RE-1", "RE-1", "RE-2"}) {
@@ -137,7 +151,7 @@ TEST_F(JournalDB, DeleteRemovesTheSplitRowsAndAnUnknownNumberGivesOne) {
     EXPECT_EQ(visibleNumbers(), QStringList{QStringLiteral("RE-2")});
 }
 
-TEST_F(JournalDB, NumberTakenByARowOrByADocumentFolderWithContent) {
+TEST_P(JournalDB, NumberTakenByARowOrByADocumentFolderWithContent) {
     save(QStringLiteral("RE-1"));
     QDir().mkpath(folder.file(QStringLiteral("RE-2")));
     folder.write(QStringLiteral("RE-3/scan.pdf"), "%PDF");
@@ -152,7 +166,7 @@ TEST_F(JournalDB, NumberTakenByARowOrByADocumentFolderWithContent) {
     EXPECT_TRUE(db.NumberTaken(QStringLiteral("RE-1"))) << "the word filter does not hide numbers";
 }
 
-TEST_F(JournalDB, SupplierDocumentNumberCountsOnlyForOtherInvoices) {
+TEST_P(JournalDB, SupplierDocumentNumberCountsOnlyForOtherInvoices) {
     auto first = SampleInvoice(QStringLiteral("RE-1"), QStringLiteral("L-7"));
     first->fremdbelegnr = QStringLiteral("AB-55");
     save(*first);
@@ -167,7 +181,7 @@ TEST_F(JournalDB, SupplierDocumentNumberCountsOnlyForOtherInvoices) {
     EXPECT_FALSE(db.SupplierDocNoTaken(QStringLiteral("AB-56"), {}, message));
 }
 
-TEST_F(JournalDB, WordSearchPassesOnlyRowsHoldingEveryWord) {
+TEST_P(JournalDB, WordSearchPassesOnlyRowsHoldingEveryWord) {
     auto both = SampleInvoice(QStringLiteral("RE-2024-1"), QStringLiteral("L-1"),
                               QStringLiteral("Müller Bau"));
     auto nameOnly =
@@ -194,7 +208,7 @@ TEST_F(JournalDB, WordSearchPassesOnlyRowsHoldingEveryWord) {
     EXPECT_EQ(db.SearchText(), QStringLiteral("STRAßE")) << "ß keeps its length";
 }
 
-TEST_F(JournalDB, SavingARowHiddenByTheSearchUpdatesIt) {
+TEST_P(JournalDB, SavingARowHiddenByTheSearchUpdatesIt) {
     save(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Alpha"));
     auto item = load(QStringLiteral("RE-1"));
     item->lieferer.Value = QStringLiteral("Beta");
@@ -206,17 +220,31 @@ TEST_F(JournalDB, SavingARowHiddenByTheSearchUpdatesIt) {
     EXPECT_EQ(db.RecordCount(), 1);
 }
 
-TEST_F(JournalDB, FailedSaveStoresNothingAndKeepsTheOldRow) {
+TEST_P(JournalDB, FailedSaveStoresNothingAndKeepsTheOldRow) {
     save(QStringLiteral("RE-1"), QStringLiteral("L-1"), QStringLiteral("Alt"));
     auto item = load(QStringLiteral("RE-1"));
     item->lieferer.Value = QStringLiteral("Neu");
-    db.Database->exec(QStringLiteral(
-        "CREATE TRIGGER KAPUTT BEFORE UPDATE ON ERGJOURNAL BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    // a rule of the table refuses every change: SQLite's constraint code 19, SQLSTATE 23514
+    const bool server = GetParam() == SqlEngine::PostgreSQL;
+    if (server) {
+        db.Database->exec(QStringLiteral(
+            "CREATE FUNCTION KAPUTT() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN "
+            "RAISE EXCEPTION 'x' USING ERRCODE = 'check_violation'; END $body$"));
+        db.Database->exec(
+            QStringLiteral("CREATE TRIGGER KAPUTT BEFORE UPDATE ON ERGJOURNAL "
+                           "FOR EACH ROW EXECUTE FUNCTION KAPUTT()"));
+    } else {
+        db.Database->exec(
+            QStringLiteral("CREATE TRIGGER KAPUTT BEFORE UPDATE ON ERGJOURNAL BEGIN "
+                           "SELECT RAISE(ABORT, 'x'); END"));
+    }
     try {
         db.Save(*item);
         ADD_FAILURE() << "the save did not fail";
     } catch (const EJournalStoreError& error) {
-        EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Datenbankfehler. ( 19 ")));
+        EXPECT_TRUE(error.Text().startsWith(server ? QStringLiteral("Datenbankfehler. ( 23514 )")
+                                                   : QStringLiteral("Datenbankfehler. ( 19 ")))
+            << error.Text().toStdString();
     }
     EXPECT_TRUE(ui.messages.empty()) << "the caller reports, not the store";
     EXPECT_EQ(load(QStringLiteral("RE-1"))->lieferer.Value, QStringLiteral("Alt"));
@@ -224,7 +252,7 @@ TEST_F(JournalDB, FailedSaveStoresNothingAndKeepsTheOldRow) {
     EXPECT_EQ(db.RecordCount(), 0) << "the search text was not changed either";
 }
 
-TEST_F(JournalDB, TextsLongerThanTheirColumnAreCutAndNeverFailTheSave) {
+TEST_P(JournalDB, TextsLongerThanTheirColumnAreCutAndNeverFailTheSave) {
     auto item = SampleInvoice(QStringLiteral("RE-1"));
     item->geaendertvon = QStringLiteral("Sachbearbeiterin Annegret");           // 25 of 20
     item->rgstatus = QString(29, QLatin1Char('s')) + QStringLiteral("😀 Ende");  // 36 of 30
@@ -237,7 +265,7 @@ TEST_F(JournalDB, TextsLongerThanTheirColumnAreCutAndNeverFailTheSave) {
     EXPECT_EQ(loaded->info.size(), 5000) << "the record's XML is not cut";
 }
 
-TEST_F(JournalDB, OpenInvoicesByModeDatesAndSupplier) {
+TEST_P(JournalDB, OpenInvoicesByModeDatesAndSupplier) {
     struct Row {
         const char* number;
         const char* supplier;
@@ -279,7 +307,7 @@ TEST_F(JournalDB, OpenInvoicesByModeDatesAndSupplier) {
     }
 }
 
-TEST_F(JournalDB, CursorFollowsTheActiveIndexAndAnnouncesMoves) {
+TEST_P(JournalDB, CursorFollowsTheActiveIndexAndAnnouncesMoves) {
     const struct {
         const char* number;
         const char* docNo;
@@ -329,7 +357,7 @@ TEST_F(JournalDB, CursorFollowsTheActiveIndexAndAnnouncesMoves) {
     EXPECT_EQ(db.CurrentNumber(), QStringLiteral("RE-1"));
 }
 
-TEST_F(JournalDB, SplitRowsOfTheSelectedInvoice) {
+TEST_P(JournalDB, SplitRowsOfTheSelectedInvoice) {
     const struct {
         const char* number;
         const char* project;
@@ -422,7 +450,7 @@ TEST(JournalDBUpgrade, OldSplitTableIsUpgradedOnceAndKeepsItsRows) {
     EXPECT_EQ(layout(created), designed);
 }
 
-TEST_F(JournalDB, CursorReadsRowsInOrderByPositionAndOnwardFromAKey) {
+TEST_P(JournalDB, CursorReadsRowsInOrderByPositionAndOnwardFromAKey) {
     const char* const docNos[] = {"D", "B", "E", "A", "C"};
     for (int i = 0; i < 5; ++i) {
         auto item = SampleInvoice(QStringLiteral("RE-%1").arg(i + 1), {},
@@ -453,7 +481,7 @@ TEST_F(JournalDB, CursorReadsRowsInOrderByPositionAndOnwardFromAKey) {
     EXPECT_EQ(numbers(db.Cursor().ReadRows(columns, {}, false, 0, 10)), (QStringList{"RE-3"}));
 }
 
-TEST_F(JournalDB, AnUnusableLockFileGivesNoLockAndIsReportedInGerman) {
+TEST_P(JournalDBFile, AnUnusableLockFileGivesNoLockAndIsReportedInGerman) {
     const QString lockFile = db.Folder() + QStringLiteral("LOCKDB.SRW");
     const QString victim = folder.write(QStringLiteral("OPFER.TXT"), "Inhalt des Opfers");
     const struct {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "helpers/JournalEngines.h"
 #include "helpers/JournalSamples.h"
 #include "journal/JournalDB.h"
 #include "support/RecordingUserInterface.h"
@@ -47,9 +48,11 @@ void expectPositionsAsWalked(TERechnungsjournalDB& db) {
     }
 }
 
-class JournalFoundRows : public ::testing::Test {
+class JournalFoundRows : public ::testing::TestWithParam<SqlEngine> {
 protected:
     void SetUp() override {
+        if (!server.Prepare(GetParam())) return;
+        server.Assign(db);
         ASSERT_TRUE(db.Open(folder.path()));
         // Müller on every other invoice; the document numbers run the other way.
         for (int i = 1; i <= 12; ++i)
@@ -60,12 +63,15 @@ protected:
 
     TestFolder folder;
     RecordingUserInterface ui;
+    test::JournalServer server;
     TERechnungsjournalDB db;
 };
 
 }  // namespace
 
-TEST_F(JournalFoundRows, FoundRowsAreNumberedInTheOrderOfEachIndex) {
+INSTANTIATE_TEST_SUITE_P(Engines, JournalFoundRows, test::JournalEngines(), test::EngineName);
+
+TEST_P(JournalFoundRows, FoundRowsAreNumberedInTheOrderOfEachIndex) {
     for (const char* search : {"", "müller", "ller gmbh", "niemand"}) {
         db.SetSearchText(QString::fromUtf8(search));
         for (const char* index : {"001", "002", "003", "001"}) {
@@ -82,7 +88,7 @@ TEST_F(JournalFoundRows, FoundRowsAreNumberedInTheOrderOfEachIndex) {
 
 // Invoices saved or deleted here, and by another program once the journal is
 // refreshed, join and leave the found rows at their places.
-TEST_F(JournalFoundRows, FoundRowsFollowSavesDeletesAndOtherPrograms) {
+TEST_P(JournalFoundRows, FoundRowsFollowSavesDeletesAndOtherPrograms) {
     db.SetSearchText(QStringLiteral("müller"));
     expectPositionsAsWalked(db);
     save(db, QStringLiteral("RE-05A"), QStringLiteral("Müller GmbH"), QStringLiteral("D-1"));
@@ -93,6 +99,7 @@ TEST_F(JournalFoundRows, FoundRowsFollowSavesDeletesAndOtherPrograms) {
 
     {
         TERechnungsjournalDB other;
+        server.Assign(other);
         ASSERT_TRUE(other.Open(folder.path()));
         save(other, QStringLiteral("RE-00"), QStringLiteral("Müller GmbH"), QStringLiteral("D-0"));
         ASSERT_TRUE(other.Delete(QStringLiteral("RE-10")));
