@@ -68,6 +68,7 @@ bool TDatabaseMapper::openEveryTable() {
                 if (table.Exists()) return;
                 // Checked again under the write lock: another process may create it first.
                 SqlTransaction transaction(*Database);
+                Database->SerializeSchemaChanges();
                 if (table.Exists()) return;
                 table.FieldDefs.Clear();
                 table.IndexDefs.clear();

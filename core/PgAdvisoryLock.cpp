@@ -21,9 +21,12 @@ bool tryLock(PgDatabase& db, qint64 key) {
 
 void ensureHolderTable(PgDatabase& db) {
     if (db.TableExists(QStringLiteral("KWMSPERREN"))) return;
+    SqlTransaction transaction(db);
+    db.SerializeSchemaChanges();
     db.exec(
         QStringLiteral("CREATE TABLE IF NOT EXISTS KWMSPERREN (NAME VARCHAR(100) PRIMARY KEY, "
                        "TEXT VARCHAR(1000) NOT NULL, SEIT TIMESTAMPTZ NOT NULL)"));
+    transaction.commit();
 }
 
 void writeHolder(PgDatabase& db, const QString& name, const QString& message) {

@@ -202,6 +202,8 @@ void PgDatabase::createDomains() {
         {"kwm_datetime", "double precision"},
         {"kwm_boolean", "bigint"},
     };
+    SqlTransaction transaction(*this);
+    SerializeSchemaChanges();
     for (const auto& domain : domains) {
         auto known =
             prepare(QStringLiteral("SELECT 1 FROM pg_type WHERE typname = ? AND typnamespace = "
@@ -211,6 +213,13 @@ void PgDatabase::createDomains() {
         exec(QStringLiteral("CREATE DOMAIN %1 AS %2")
                  .arg(QLatin1String(domain[0]), QLatin1String(domain[1])));
     }
+    transaction.commit();
+}
+
+void PgDatabase::SerializeSchemaChanges() {
+    // a lock of the transaction, whatever the journal lock does
+    constexpr std::int64_t kSchemaLock = 0x4b574d534348454dll;  // "KWMSCHEM"
+    prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)")).bind(1, kSchemaLock).exec();
 }
 
 void PgDatabase::EnsureConnected() const {

@@ -49,6 +49,7 @@ public:
     void applyDurableSettings() override {}
     void setBusyTimeout(int milliseconds) override;
     bool inTransaction() const override;
+    void SerializeSchemaChanges() override;
     QString beginWriteSql() const override { return QStringLiteral("BEGIN"); }
     std::int64_t lastInsertRowId() const override;
     QString fileName() const override;

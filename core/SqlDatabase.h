@@ -123,6 +123,9 @@ public:
     // reports busy; 0 reports busy at once.
     virtual void setBusyTimeout(int milliseconds) = 0;
     virtual bool inTransaction() const = 0;
+    // Inside a write transaction: waits until no other connection changes
+    // tables or indexes, so that what is found missing can be created.
+    virtual void SerializeSchemaChanges() = 0;
     // The statement that starts a write transaction.
     virtual QString beginWriteSql() const = 0;
     // The row id the last insert without a given row id received.

@@ -52,6 +52,8 @@ public:
     void applyDurableSettings() override;
     void setBusyTimeout(int milliseconds) override;
     bool inTransaction() const override;
+    // BEGIN IMMEDIATE already excludes every other writer.
+    void SerializeSchemaChanges() override {}
     QString beginWriteSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     std::int64_t lastInsertRowId() const override;
     QString fileName() const override { return fileName_; }

@@ -19,6 +19,8 @@ bool relationExists(SqlDatabase& db, const char* name) {
 void ensureChangeCounter(SqlDatabase& db) {
     if (relationExists(db, "ergjournalstand")) return;
     SqlTransaction transaction(db);
+    db.SerializeSchemaChanges();
+    if (relationExists(db, "ergjournalstand")) return;  // another workstation was quicker
     db.exec(QStringLiteral("CREATE TABLE ERGJOURNALSTAND (N BIGINT NOT NULL)"));
     db.exec(QStringLiteral("INSERT INTO ERGJOURNALSTAND (N) VALUES (0)"));
     db.exec(QStringLiteral(
@@ -34,6 +36,8 @@ bool ensureTrigramIndex(SqlDatabase& db) {
     if (relationExists(db, "ergjournalsuche_trigramme")) return true;
     try {
         SqlTransaction transaction(db);
+        db.SerializeSchemaChanges();
+        if (relationExists(db, "ergjournalsuche_trigramme")) return true;
         db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
         db.exec(
             QStringLiteral("CREATE INDEX ERGJOURNALSUCHE_TRIGRAMME ON ERGJOURNALSUCHE "

@@ -10,6 +10,11 @@
 //   journal_saver pay <folder> <number> <cents> <user>
 //     Under the journal lock books a payment of <cents> on the stored invoice
 //     <number> as <user>. Exit code 0 when it was saved.
+//   journal_saver hold <folder> <user>
+//     Takes the journal lock as <user>, prints "LOCKED" and holds it until a
+//     line arrives on its input.
+// With "--server <connection>" first, the journal lies on that PostgreSQL
+// server instead of in the folder's SQLite file.
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -88,14 +93,28 @@ int pay(TERechnungsjournalDB& db, const QString& number, qint64 cents, const QSt
     }
 }
 
+int hold(TERechnungsjournalDB& db, const QString& user) {
+    auto lock = db.Lock(user);
+    if (!lock) return 3;
+    std::printf("LOCKED\n");
+    std::fflush(stdout);
+    std::getchar();  // input or its end
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4) return 64;
+    QStringList args = app.arguments();
     TERechnungsjournalDB db;
+    if (args.size() > 2 && args.at(1) == QLatin1String("--server")) {
+        db.ServerConnection = args.at(2);
+        args.remove(1, 2);
+    }
+    if (args.size() < 4) return 64;
     if (!db.Open(args.at(2))) return 2;
+    if (args.at(1) == QLatin1String("hold")) return hold(db, args.at(3));
     if (args.at(1) == QLatin1String("stress") && args.size() >= 6)
         return stress(db, args.at(3), args.at(4).toInt(), args.at(5).toInt());
     if (args.at(1) == QLatin1String("crash")) return crash(db, args.at(3).toInt());
