@@ -38,8 +38,10 @@ JournalOpening openingOf(const TSystemEinstellungen& system, const QString& conf
 
 }  // namespace
 
-std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir, JournalOpening opening) {
+std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir, JournalOpening opening,
+                                               const QString& server) {
     auto journal = std::make_unique<TERechnungsjournalDB>();
+    journal->ServerConnection = server;
     bool open = false;
     try {
         open = journal->Open(journalDir, opening);
@@ -52,7 +54,7 @@ std::unique_ptr<JournalStore> OpenJournalStore(const QString& journalDir, Journa
 }
 
 std::unique_ptr<JournalStore> InvoiceBook::OpenJournalView() const {
-    return OpenJournalStore(journal_->Folder(), JournalOpening::ExistingOnly);
+    return OpenJournalStore(journal_->Folder(), JournalOpening::ExistingOnly, journal_->Server());
 }
 
 std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
@@ -67,7 +69,7 @@ std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
         [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
     auto programIni = std::make_unique<IniFile>(
         ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
-    auto journal = OpenJournalStore(journalDir, opening);
+    auto journal = OpenJournalStore(journalDir, opening, system.DatabaseServer);
     EnsureDirectory(journalDir + QStringLiteral("DOC"));
     return std::make_unique<InvoiceBook>(std::move(journal), std::move(config),
                                          std::move(addresses), std::move(programIni),

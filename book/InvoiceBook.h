@@ -12,11 +12,13 @@ class IniFile;
 class TCustomerAddressPool;
 class TERechnungsJConfig;
 
-// Opens the journal in `journalDir`, creating it when missing unless
-// `opening` asks for an existing one; one that cannot be opened is reported
-// and comes back closed.
+// Opens the journal in `journalDir` (its tables on the database server of
+// `server`, a libpq connection string, when given), creating it when missing
+// unless `opening` asks for an existing one; one that cannot be opened is
+// reported and comes back closed.
 std::unique_ptr<JournalStore> OpenJournalStore(
-    const QString& journalDir, JournalOpening opening = JournalOpening::CreateWhenMissing);
+    const QString& journalDir, JournalOpening opening = JournalOpening::CreateWhenMissing,
+    const QString& server = {});
 
 // The invoice book of one run of the program: the tenant's journal, its
 // configuration, the address pool, the program's INI file of the user and

@@ -39,6 +39,19 @@ std::string errorText(const QString& sqlState, const QString& message, bool conn
         .toStdString();
 }
 
+// A password written into the connection would stand in the clear in the
+// tenant's settings: libpq reads it from ~/.pgpass instead.
+bool namesPassword(const QByteArray& conninfo) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.constData(), &error);
+    PQfreemem(error);
+    bool found = false;
+    for (PQconninfoOption* option = options; option && option->keyword; ++option)
+        if (qstrcmp(option->keyword, "password") == 0 && option->val && *option->val) found = true;
+    PQconninfoFree(options);
+    return found;
+}
+
 [[noreturn]] void throwConnectionError(PGconn* connection) {
     throw PgError({}, QString::fromUtf8(PQerrorMessage(connection)), true);
 }
@@ -183,6 +196,11 @@ PgDatabase::PgDatabase(const QString& connection, OpenMode mode)
     : readOnly_(mode == OpenMode::ReadOnly) {
     // Our defaults first: what the connection string says wins over them.
     const QByteArray conninfo = connection.toUtf8();
+    if (namesPassword(conninfo))
+        throw PgError({},
+                      Tr("Die Verbindung zum Datenbankserver darf kein Kennwort enthalten; es "
+                         "gehoert in die Datei ~/.pgpass."),
+                      true);
     const char* const keywords[] = {"connect_timeout", "application_name", "client_encoding",
                                     "keepalives",      "dbname",           nullptr};
     const char* const values[] = {"10", "kwm", "UTF8", "1", conninfo.constData(), nullptr};

@@ -102,6 +102,22 @@ QString TSystemEinstellungen::InvoiceJournalDir() const {
     return NormalizePath(JournalDir, false) + QStringLiteral("/ERECHNUNGEN/");
 }
 
+QString TSystemEinstellungen::readDatabaseServer(const ProtectedIniReader& ini) {
+    static const QString section = QStringLiteral("Datenbank");
+    const QString type = ini.readString(section, QStringLiteral("Typ"), QString()).trimmed();
+    DatabaseServer = ini.readString(section, QStringLiteral("Verbindung"), QString()).trimmed();
+    if (type.isEmpty() || type.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0) {
+        DatabaseServer.clear();
+        return {};
+    }
+    if (type.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) != 0)
+        return FormatText(Tr("[Datenbank] Typ \"%s\" ist unbekannt (SQLite oder PostgreSQL)."),
+                          {type});
+    if (DatabaseServer.isEmpty())
+        return Tr("[Datenbank] Verbindung fehlt: die Verbindung zum PostgreSQL-Server.");
+    return {};
+}
+
 void TSystemEinstellungen::LoadSystemSettings(const ProtectedIniReader& ini) {
     QStringList errors;
     for (const FolderKey& folder : kFolderKeys) {
@@ -135,6 +151,8 @@ void TSystemEinstellungen::LoadSystemSettings(const ProtectedIniReader& ini) {
         ini.readBool(kSystem, QStringLiteral("RoundCurrencyEnabled"), RoundCurrencyEnabled);
     SalesPriceIsGross =
         ini.readBool(kSystem, QStringLiteral("ArtikelVKPreisIsBrutto"), SalesPriceIsGross);
+    const QString databaseError = readDatabaseServer(ini);
+    if (!databaseError.isEmpty()) errors << databaseError;
     for (int n = 0; n < 8; ++n)
         TemplateDirs[n] = NormalizePath(TenantEtcDir, true) + QStringLiteral("TEMPLATES/VTNT/") +
                           QString::number(102 + n) + QLatin1Char('/');

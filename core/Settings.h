@@ -58,6 +58,10 @@ public:
     bool RoundCurrencyEnabled = false;
     bool SalesPriceIsGross = false;
     std::array<QString, 8> TemplateDirs;  // templates 102 to 109
+    // The libpq connection string of the tenant's database server ("SYSDATA.INI",
+    // section "Datenbank": "Typ" = "PostgreSQL", "Verbindung"); empty when the
+    // tables lie in SQLite files of the module folders ("Typ" = "SQLite" or none).
+    QString DatabaseServer;
 
     // Reads the tenant's settings (Algorithm of "SYSDATA.INI"): throws
     // std::runtime_error listing one line per folder key that is missing or
@@ -68,6 +72,10 @@ public:
     QString ExpandDataDirPlaceholder(const QString& folder) const;
     // The journal tables' folder: JournalDir + "/ERECHNUNGEN/".
     QString InvoiceJournalDir() const;
+
+private:
+    // Reads DatabaseServer; the error line when the section is wrong.
+    QString readDatabaseServer(const ProtectedIniReader& ini);
 };
 
 // The process-wide settings of the logged-in user.

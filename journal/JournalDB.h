@@ -39,6 +39,7 @@ public:
 
     bool IsOpen() const override { return Database != nullptr; }
     QString Folder() const override { return DatabaseDir; }
+    QString Server() const override { return ServerConnection; }
     QString DocumentDir(const QString& number) const override;
     std::unique_ptr<JournalLock> Lock(const QString& userName) override;
     void Refresh() override;

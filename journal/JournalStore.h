@@ -79,8 +79,10 @@ public:
     ~JournalStore() override = default;
 
     virtual bool IsOpen() const = 0;
-    // The folder holding the journal's tables, ending in "/".
+    // The journal's folder (its tables, unless on a server), ending in "/".
     virtual QString Folder() const = 0;
+    // The libpq connection string of the server keeping the tables; empty for SQLite.
+    virtual QString Server() const = 0;
     // The folder of an invoice's documents; empty when the number would leave
     // the journal's folder.
     virtual QString DocumentDir(const QString& number) const = 0;

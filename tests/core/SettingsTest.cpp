@@ -76,6 +76,36 @@ TEST(SystemSettings, GarbageNumbersAndBooleansKeepTheirDefaults) {
     EXPECT_EQ(s.JournalDir, QStringLiteral("/b"));
 }
 
+TEST(SystemSettings, TheDatabaseSectionNamesTheServerOrIsRefused) {
+    const struct {
+        const char* section;
+        const char* server;  // nullptr: refused
+    } cases[] = {
+        {"", ""},
+        {"[Datenbank]\nTyp=SQLite\nVerbindung=host=db1\n", ""},
+        {"[Datenbank]\nTyp=postgresql\nVerbindung= host=db1 dbname=kwm \n", "host=db1 dbname=kwm"},
+        {"[Datenbank]\nTyp=PostgreSQL\n", nullptr},
+        {"[Datenbank]\nTyp=Oracle\nVerbindung=x\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        TestFolder folder;
+        const QString file = folder.write(
+            QStringLiteral("SYSDATA.INI"),
+            QByteArray("[System]\nA1=/a\nJournale=/b\nKleinrechnungen=/c\nAngebote=/d\n"
+                       "Wartung=/e\nBestellwesen=/f\nLager=/g\nLeistungsdatei=/h\n"
+                       "Kataloge=/i\nAuftraege=/j\nBriefe=/k\n") +
+                c.section);
+        TSystemEinstellungen s;
+        if (!c.server) {
+            EXPECT_THROW(s.LoadSystemSettings(PlainIniReader(file)), std::runtime_error)
+                << c.section;
+            continue;
+        }
+        s.LoadSystemSettings(PlainIniReader(file));
+        EXPECT_EQ(s.DatabaseServer, QString::fromLatin1(c.server)) << c.section;
+    }
+}
+
 TEST(UserSettings, TenantBarringIgnoresCaseAndNeverBarsAnEmptyName) {
     TBenutzerEinstellungen user;
     user.BarredTenants = {QStringLiteral("Nord"), QStringLiteral(" sued")};

@@ -34,12 +34,17 @@ TEST(JournalOnServer, AnUnreachableOrRefusingServerIsReportedInGerman) {
     const auto server = test::TestServerOrSkip();
     if (!server) return;
     TestFolder folder;
-    const QString cases[] = {
-        QStringLiteral("host=") + folder.path() + QStringLiteral(" dbname=kwm connect_timeout=2"),
-        *server + QStringLiteral(" user=niemand_hier"),
-        QStringLiteral("host=localhost password=geheim dbname=kwm"),
+    const struct {
+        QString connection;
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("host=") + folder.path() + QStringLiteral(" dbname=kwm connect_timeout=2"),
+         QStringLiteral("Keine Verbindung zum Datenbankserver.")},
+        {*server + QStringLiteral(" user=niemand_hier"),
+         QStringLiteral("Keine Verbindung zum Datenbankserver.")},
+        {*server + QStringLiteral(" password=geheim"), QStringLiteral("~/.pgpass")},
     };
-    for (const QString& connection : cases) {
+    for (const auto& [connection, reason] : cases) {
         RecordingUserInterface ui;
         TERechnungsjournalDB db;
         db.ServerConnection = connection;
@@ -48,6 +53,7 @@ TEST(JournalOnServer, AnUnreachableOrRefusingServerIsReportedInGerman) {
         ASSERT_FALSE(ui.messages.empty()) << connection.toStdString();
         EXPECT_TRUE(ui.messages.front().text.startsWith(QStringLiteral("Datenbankfehler.")))
             << ui.messages.front().text.toStdString();
+        EXPECT_TRUE(anyMessageContains(ui, reason)) << connection.toStdString();
         EXPECT_FALSE(anyMessageContains(ui, QStringLiteral("geheim")))
             << "a password is never repeated";
     }
