@@ -2405,5 +2405,57 @@ Geändert am %s von %s.</translation>
         <source>Keine Berechtigung fuer diese Tabelle auf dem Datenbankserver.</source>
         <translation>Keine Berechtigung für diese Tabelle auf dem Datenbankserver.</translation>
     </message>
+    <message>
+        <source>(seit %s)</source>
+        <translation>(seit %s)</translation>
+    </message>
+    <message>
+        <source>Die Sperre &quot;%s&quot; kann nicht gesetzt werden.</source>
+        <translation>Die Sperre "%s" kann nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbankserver darf kein Kennwort enthalten; es gehoert in die Datei ~/.pgpass.</source>
+        <translation>Die Verbindung zum Datenbankserver darf kein Kennwort enthalten; es gehört in die Datei ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>[Datenbank] Typ &quot;%s&quot; ist unbekannt (SQLite oder PostgreSQL).</source>
+        <translation>[Datenbank] Typ "%s" ist unbekannt (SQLite oder PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>[Datenbank] Verbindung fehlt: die Verbindung zum PostgreSQL-Server.</source>
+        <translation>[Datenbank] Verbindung fehlt: die Verbindung zum PostgreSQL-Server.</translation>
+    </message>
+    <message>
+        <source>Das Journal in &quot;%s&quot; kann nicht geoeffnet werden.</source>
+        <translation>Das Journal in "%s" kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank kann nicht geoeffnet werden.</source>
+        <translation>Die Zieldatenbank kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank enthaelt bereits Zeilen in %s; sie wird nicht ueberschrieben.</source>
+        <translation>Die Zieldatenbank enthält bereits Zeilen in %s; sie wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>%s: %s Zeilen kopiert, %s erwartet.</source>
+        <translation>%s: %s Zeilen kopiert, %s erwartet.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; weicht nach dem Kopieren ab.</source>
+        <translation>Die Rechnung "%s" weicht nach dem Kopieren ab.</translation>
+    </message>
+    <message>
+        <source>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Verbindung&gt;</source>
+        <translation>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Verbindung&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen ...</source>
+        <translation>%1 Zeilen ...</translation>
+    </message>
+    <message>
+        <source>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprueft.</source>
+        <translation>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprüft.</translation>
+    </message>
 </context>
 </TS>

@@ -2405,5 +2405,57 @@ Changed on %s by %s.</translation>
         <source>Keine Berechtigung fuer diese Tabelle auf dem Datenbankserver.</source>
         <translation>No permission for this table on the database server.</translation>
     </message>
+    <message>
+        <source>(seit %s)</source>
+        <translation>(since %s)</translation>
+    </message>
+    <message>
+        <source>Die Sperre &quot;%s&quot; kann nicht gesetzt werden.</source>
+        <translation>The lock "%s" cannot be set.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbankserver darf kein Kennwort enthalten; es gehoert in die Datei ~/.pgpass.</source>
+        <translation>The connection to the database server must not contain a password; it belongs in the file ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>[Datenbank] Typ &quot;%s&quot; ist unbekannt (SQLite oder PostgreSQL).</source>
+        <translation>[Datenbank] Typ "%s" is unknown (SQLite or PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>[Datenbank] Verbindung fehlt: die Verbindung zum PostgreSQL-Server.</source>
+        <translation>[Datenbank] Verbindung is missing: the connection to the PostgreSQL server.</translation>
+    </message>
+    <message>
+        <source>Das Journal in &quot;%s&quot; kann nicht geoeffnet werden.</source>
+        <translation>The journal in "%s" cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank kann nicht geoeffnet werden.</source>
+        <translation>The target database cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank enthaelt bereits Zeilen in %s; sie wird nicht ueberschrieben.</source>
+        <translation>The target database already holds rows in %s; it is not overwritten.</translation>
+    </message>
+    <message>
+        <source>%s: %s Zeilen kopiert, %s erwartet.</source>
+        <translation>%s: %s rows copied, %s expected.</translation>
+    </message>
+    <message>
+        <source>Die Rechnung &quot;%s&quot; weicht nach dem Kopieren ab.</source>
+        <translation>The invoice "%s" differs after copying.</translation>
+    </message>
+    <message>
+        <source>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Verbindung&gt;</source>
+        <translation>Usage: kwm-migrate &lt;journal folder&gt; &lt;connection&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen ...</source>
+        <translation>%1 rows ...</translation>
+    </message>
+    <message>
+        <source>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprueft.</source>
+        <translation>The journal is on the database server; every invoice has been checked.</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,11 @@
 #include "apps/kwm-demo-setup/DemoPlanner.h"
 #include "apps/kwm-demo-setup/DemoPrintForms.h"
 #include "apps/kwm-demo-setup/DemoSuppliers.h"
+#include "book/JournalMigration.h"
+#include "core/Formats.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
+#include "core/Translate.h"
 
 namespace kwm::demo {
 
@@ -113,6 +116,22 @@ QStringList CreateDemoInstallation(const QString& rootPath) {
 
 QStringList CreateDemoInvoiceDocuments(const QString& root) {
     return CreateDemoDocuments(journalDirOf(tenantDirOf(root)), suppliersOf(Today()));
+}
+
+QStringList MoveDemoJournalToServer(const QString& root, const QString& server) {
+    const QString tenantDir = tenantDirOf(root);
+    const auto moved = MigrateJournalToServer(journalDirOf(tenantDir), server);
+    if (!moved.moved && !moved.targetHeldRows) return {moved.failure};
+    const QString sysdataFile = tenantDir + QStringLiteral("ETC/SYSDATA.INI");
+    IniFile sysdata(sysdataFile);
+    if (!sysdata.load())
+        return {FormatText(Tr("Datei \"%s\" kann nicht gelesen werden."), {sysdataFile})};
+    sysdata.writeString(QStringLiteral("Datenbank"), QStringLiteral("Typ"),
+                        QStringLiteral("PostgreSQL"));
+    sysdata.writeString(QStringLiteral("Datenbank"), QStringLiteral("Verbindung"), server);
+    QString failure;
+    if (!sysdata.save(&failure)) return {failure};
+    return {};
 }
 
 }  // namespace kwm::demo

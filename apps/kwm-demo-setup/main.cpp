@@ -4,11 +4,15 @@
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "core/Translate.h"
 
-// kwm-demo-setup <root>: creates or completes the demo installation below <root>.
+// kwm-demo-setup <root> [--server <connection>]: creates or completes the demo
+// installation below <root>; with a server, its journal is put onto that
+// PostgreSQL database.
 int main(int argc, char* argv[]) {
     QTextStream err(stderr);
-    const QString usage = QStringLiteral("Aufruf: kwm-demo-setup <Installationsverzeichnis>\n");
-    if (argc != 2) {
+    const QString usage = QStringLiteral(
+        "Aufruf: kwm-demo-setup <Installationsverzeichnis> [--server <Verbindung>]\n");
+    const bool toServer = argc == 4 && qstrcmp(argv[2], "--server") == 0;
+    if (argc != 2 && !toServer) {
         err << usage;
         return 2;
     }
@@ -24,6 +28,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QStringList problems = kwm::demo::CreateDemoInstallation(root);
     if (problems.isEmpty()) problems = kwm::demo::CreateDemoInvoiceDocuments(root);
+    if (problems.isEmpty() && toServer)
+        problems = kwm::demo::MoveDemoJournalToServer(root, QString::fromLocal8Bit(argv[3]));
     for (const QString& problem : problems) err << problem << '\n';
     return problems.isEmpty() ? 0 : 1;
 }
