@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/SqliteDatabase.h"
+#include "book/JournalMigration.h"
+#include "core/PgDatabase.h"
 #include "journal/JournalDB.h"
 
 namespace kwm::bench {
@@ -99,6 +101,21 @@ QString GeneratedJournalFolder(int invoices) {
     }
     QFile(marker).open(QIODevice::WriteOnly);
     return folder;
+}
+
+QString GeneratedServerJournal(int invoices, const QString& server) {
+    const QString name = QStringLiteral("kwm_bench_%1").arg(invoices);
+    {
+        PgDatabase maintenance(server, PgDatabase::OpenMode::ReadWrite);
+        auto known = maintenance.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+        known.bind(1, name);
+        if (!known.step()) maintenance.exec(QStringLiteral("CREATE DATABASE ") + name);
+    }
+    const QString connection = server + QStringLiteral(" dbname=") + name;
+    const auto moved = MigrateJournalToServer(GeneratedJournalFolder(invoices), connection);
+    if (!moved.moved && !moved.targetHeldRows)
+        throw std::runtime_error(moved.failure.toStdString());
+    return connection;
 }
 
 }  // namespace kwm::bench

@@ -25,4 +25,9 @@ struct InvoiceGenerator {
 // Throws std::runtime_error when it cannot be built.
 QString GeneratedJournalFolder(int invoices);
 
+// The connection string of a database "kwm_bench_<invoices>" on the PostgreSQL
+// server of `server` holding the same generated journal, copied there from
+// GeneratedJournalFolder on first use and reused while the server keeps it.
+QString GeneratedServerJournal(int invoices, const QString& server);
+
 }  // namespace kwm::bench

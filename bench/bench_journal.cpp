@@ -3,7 +3,9 @@
 // 100,000; the word search, narrowed by the trigram index, should cost a small
 // part of one plain scan of XMLDATA (BM_ScanFloor) on the same file. The
 // 1,000,000 journal is built only with KWM_BENCH_LARGE=1; journals are kept in
-// $KWM_BENCH_DATA (default: the temp folder) and reused by later runs.
+// $KWM_BENCH_DATA (default: the temp folder) and reused by later runs. With
+// KWM_BENCH_PG (a libpq connection string of a PostgreSQL server) every
+// benchmark also runs on the same journal copied onto that server.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -20,9 +22,12 @@ namespace {
 
 class Journal {
 public:
-    explicit Journal(int invoices) : invoices_(invoices) {
-        if (!db.Open(bench::GeneratedJournalFolder(invoices)))
-            throw std::runtime_error("journal cannot be opened");
+    Journal(int invoices, SqlEngine engine) : invoices_(invoices) {
+        const QString folder = bench::GeneratedJournalFolder(invoices);
+        if (engine == SqlEngine::PostgreSQL)
+            db.ServerConnection =
+                bench::GeneratedServerJournal(invoices, qEnvironmentVariable("KWM_BENCH_PG"));
+        if (!db.Open(folder)) throw std::runtime_error("journal cannot be opened");
     }
     QString randomNumber() {
         return InvoiceGenerator::number(
@@ -35,15 +40,18 @@ private:
     std::mt19937 random_{99};
 };
 
-Journal& journalOf(int invoices) {
-    static std::map<int, std::unique_ptr<Journal>> journals;
-    auto& journal = journals[invoices];
-    if (!journal) journal = std::make_unique<Journal>(invoices);
+// A benchmark's argument 0 is the journal's size, argument 1 its engine.
+Journal& journalOf(const benchmark::State& state) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, std::unique_ptr<Journal>> journals;
+    auto& journal = journals[{state.range(0), state.range(1)}];
+    if (!journal)
+        journal = std::make_unique<Journal>(static_cast<int>(state.range(0)),
+                                            static_cast<SqlEngine>(state.range(1)));
     return *journal;
 }
 
 void BM_Save(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     TERechnungsjournalItem item;
     for (auto _ : state) {
         item.rnr = journal.randomNumber();  // read, changed and written back
@@ -54,7 +62,7 @@ void BM_Save(benchmark::State& state) {
 }
 
 void BM_SaveTenThousandUnderOneLock(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     TERechnungsjournalItem item;
     for (auto _ : state) {
         auto lock = journal.db.Lock(QStringLiteral("BENCH"));
@@ -69,7 +77,7 @@ void BM_SaveTenThousandUnderOneLock(benchmark::State& state) {
 }
 
 void BM_Load(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     TERechnungsjournalItem item;
     for (auto _ : state) {
         item.rnr = journal.randomNumber();
@@ -78,13 +86,13 @@ void BM_Load(benchmark::State& state) {
 }
 
 void BM_Locate(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     for (auto _ : state)
         if (!journal.db.Locate(journal.randomNumber())) state.SkipWithError("not found");
 }
 
 void BM_WordSearch(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     for (auto _ : state) {
         journal.db.SetSearchText(QStringLiteral("müller 2024"));
         benchmark::DoNotOptimize(journal.db.RecordCount());
@@ -93,9 +101,10 @@ void BM_WordSearch(benchmark::State& state) {
 }
 
 void BM_ScanFloor(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     auto scan = journal.db.Database->prepare(
-        QStringLiteral("SELECT count(*) FROM ERGJOURNAL WHERE instr(XMLDATA, ?) > 0"));
+        QStringLiteral("SELECT count(*) FROM ERGJOURNAL WHERE %1")
+            .arg(journal.db.Database->ContainsTest(QStringLiteral("XMLDATA"))));
     for (auto _ : state) {
         scan.bind(1, QStringLiteral("MÜLLER"));
         scan.step();
@@ -105,7 +114,7 @@ void BM_ScanFloor(benchmark::State& state) {
 }
 
 void BM_LoadOpenInvoices(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     for (auto _ : state) {
         TERechnungsjournalItemObjectList list;
         journal.db.LoadOpenInvoices(list, QStringLiteral("L-00042"), 0, 46000, 1);
@@ -114,7 +123,7 @@ void BM_LoadOpenInvoices(benchmark::State& state) {
 }
 
 void BM_LastNumberWithPrefix(benchmark::State& state) {
-    Journal& journal = journalOf(static_cast<int>(state.range(0)));
+    Journal& journal = journalOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(journal.db.LastNumberWithPrefix(QStringLiteral("ER-2023-")));
 }
@@ -125,30 +134,34 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<int> sizes{100000};
     if (qEnvironmentVariableIntValue("KWM_BENCH_LARGE") == 1) sizes.push_back(1000000);
-    for (int size : sizes) {
-        benchmark::RegisterBenchmark("BM_Save", BM_Save)->Arg(size)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_SaveTenThousandUnderOneLock",
-                                     BM_SaveTenThousandUnderOneLock)
-            ->Arg(size)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_Load", BM_Load)->Arg(size)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_Locate", BM_Locate)
-            ->Arg(size)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_WordSearch", BM_WordSearch)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ScanFloor", BM_ScanFloor)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_LoadOpenInvoices", BM_LoadOpenInvoices)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_LastNumberWithPrefix", BM_LastNumberWithPrefix)
-            ->Arg(size)
-            ->Unit(benchmark::kMicrosecond);
-    }
+    std::vector<std::pair<SqlEngine, const char*>> engines{{SqlEngine::SQLite, "SQLite"}};
+    if (!qEnvironmentVariableIsEmpty("KWM_BENCH_PG"))
+        engines.emplace_back(SqlEngine::PostgreSQL, "PostgreSQL");
+    const struct {
+        const char* name;
+        void (*run)(benchmark::State&);
+        benchmark::TimeUnit unit;
+    } benchmarks[] = {
+        {"BM_Save", BM_Save, benchmark::kMicrosecond},
+        {"BM_SaveTenThousandUnderOneLock", BM_SaveTenThousandUnderOneLock,
+         benchmark::kMillisecond},
+        {"BM_Load", BM_Load, benchmark::kMicrosecond},
+        {"BM_Locate", BM_Locate, benchmark::kMicrosecond},
+        {"BM_WordSearch", BM_WordSearch, benchmark::kMillisecond},
+        {"BM_ScanFloor", BM_ScanFloor, benchmark::kMillisecond},
+        {"BM_LoadOpenInvoices", BM_LoadOpenInvoices, benchmark::kMillisecond},
+        {"BM_LastNumberWithPrefix", BM_LastNumberWithPrefix, benchmark::kMicrosecond},
+    };
+    for (const auto& [engine, engineName] : engines)
+        for (int size : sizes)
+            for (const auto& bench : benchmarks) {
+                auto* registered =
+                    benchmark::RegisterBenchmark(
+                        (QByteArray(bench.name) + '/' + engineName).constData(), bench.run)
+                        ->Args({size, static_cast<std::int64_t>(engine)})
+                        ->Unit(bench.unit);
+                if (bench.run == BM_SaveTenThousandUnderOneLock) registered->Iterations(1);
+            }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

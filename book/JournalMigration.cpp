@@ -128,6 +128,7 @@ JournalMigrationResult MigrateJournalToServer(const QString& journalDir, const Q
         for (const auto& table : source.Tables)
             done = copyTable(*source.Database, *target.Database, *table, done, progress);
         transaction.commit();
+        target.Database->exec(QStringLiteral("ANALYZE"));  // plans fit the copied rows at once
         for (const auto& table : source.Tables) {
             const qint64 expected = rowCount(*source.Database, table->TableName);
             const qint64 copied = rowCount(*target.Database, table->TableName);
