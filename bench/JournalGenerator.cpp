@@ -4,9 +4,9 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "core/SqliteDatabase.h"
 #include "book/JournalMigration.h"
 #include "core/PgDatabase.h"
+#include "core/SqliteDatabase.h"
 #include "journal/JournalDB.h"
 
 namespace kwm::bench {
@@ -107,7 +107,8 @@ QString GeneratedServerJournal(int invoices, const QString& server) {
     const QString name = QStringLiteral("kwm_bench_%1").arg(invoices);
     {
         PgDatabase maintenance(server, PgDatabase::OpenMode::ReadWrite);
-        auto known = maintenance.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+        auto known =
+            maintenance.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
         known.bind(1, name);
         if (!known.step()) maintenance.exec(QStringLiteral("CREATE DATABASE ") + name);
     }

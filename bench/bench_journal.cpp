@@ -143,8 +143,7 @@ int main(int argc, char** argv) {
         benchmark::TimeUnit unit;
     } benchmarks[] = {
         {"BM_Save", BM_Save, benchmark::kMicrosecond},
-        {"BM_SaveTenThousandUnderOneLock", BM_SaveTenThousandUnderOneLock,
-         benchmark::kMillisecond},
+        {"BM_SaveTenThousandUnderOneLock", BM_SaveTenThousandUnderOneLock, benchmark::kMillisecond},
         {"BM_Load", BM_Load, benchmark::kMicrosecond},
         {"BM_Locate", BM_Locate, benchmark::kMicrosecond},
         {"BM_WordSearch", BM_WordSearch, benchmark::kMillisecond},

@@ -8,8 +8,12 @@ namespace kwm::serverschema {
 
 namespace {
 
+// Read from pg_class by the statement's snapshot, which sees what another
+// session created before it released the schema lock (to_regclass may not).
 bool relationExists(SqlDatabase& db, const char* name) {
-    auto query = db.prepare(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"));
+    auto query =
+        db.prepare(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = ? AND "
+                                  "relnamespace = current_schema()::regnamespace"));
     query.bind(1, QString::fromLatin1(name));
     return query.step() && query.columnInt64(0) != 0;
 }
