@@ -417,11 +417,15 @@ void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& li
                                             const QString& supplier, TDateTime fromDate,
                                             TDateTime toDate, int mode) {
     try {
-        // the open invoices through two ranges of the open-amount index, not a
-        // scan of every invoice (which the order by rowid would otherwise choose)
-        QString sql = QStringLiteral(
-            "SELECT * FROM ERGJOURNAL WHERE rowid IN (SELECT rowid FROM ERGJOURNAL WHERE "
-            "RGOFFEN > 0 UNION ALL SELECT rowid FROM ERGJOURNAL WHERE RGOFFEN < 0)");
+        // SQLite reads the open invoices through two ranges of the open-amount
+        // index, not a scan of every invoice (which the order by rowid would
+        // otherwise choose); PostgreSQL's planner weighs the indexes itself
+        QString sql = Database->Engine() == SqlEngine::SQLite
+                          ? QStringLiteral(
+                                "SELECT * FROM ERGJOURNAL WHERE rowid IN (SELECT rowid "
+                                "FROM ERGJOURNAL WHERE RGOFFEN > 0 UNION ALL SELECT "
+                                "rowid FROM ERGJOURNAL WHERE RGOFFEN < 0)")
+                          : QStringLiteral("SELECT * FROM ERGJOURNAL WHERE RGOFFEN <> 0");
         QVariantList values;
         if (fromDate != 0) {
             sql += QStringLiteral(" AND (RGDATUM >= ?)");
