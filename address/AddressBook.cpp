@@ -64,6 +64,7 @@ std::unique_ptr<AddressBook> AddressBook::OpenForLoggedInUser(IbanCheck ibanChec
     config.LoadFromFile(system.InvoiceJournalDir() + QStringLiteral("CONFIG.XML"));
     auto table = std::make_unique<TDBAddressBook>(
         [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
+    table->ServerConnection = system.DatabaseServer;
     try {
         if (!table->Open(system.AddressDir)) return nullptr;
     } catch (const std::exception& error) {  // the folder cannot be created

@@ -39,8 +39,11 @@ QString SearchText(const TCustomerAddress& address) {
 }
 
 void Put(SqlDatabase& db, std::int64_t rowId, const TCustomerAddress& address) {
-    db.prepare(QStringLiteral("INSERT OR REPLACE INTO ADDRESSLISTE (rowid, ID, DISPLAYTXT, "
-                              "ADDRGRP, ORT, CHANGED, SUCHTEXT) VALUES (?, ?, ?, ?, ?, ?, ?)"))
+    static const QStringList columns{QStringLiteral("rowid"),      QStringLiteral("ID"),
+                                     QStringLiteral("DISPLAYTXT"), QStringLiteral("ADDRGRP"),
+                                     QStringLiteral("ORT"),        QStringLiteral("CHANGED"),
+                                     QStringLiteral("SUCHTEXT")};
+    db.prepare(db.ReplaceRowSql(kTable, columns))
         .bind(1, rowId)
         .bind(2, address.id)
         .bind(3, address.displaytxt)
@@ -53,15 +56,18 @@ void Put(SqlDatabase& db, std::int64_t rowId, const TCustomerAddress& address) {
 
 int Synchronize(SqlDatabase& db) {
     SqlTransaction transaction(db);
-    db.exec(
-        QStringLiteral("DELETE FROM ADDRESSLISTE WHERE rowid NOT IN (SELECT rowid FROM "
-                       "ADDRESS) OR rowid IN (SELECT l.rowid FROM ADDRESSLISTE l JOIN "
-                       "ADDRESS a ON a.rowid = l.rowid WHERE l.ID IS NOT a.ID)"));
+    const QString differs = db.NullSafeUnequal();
+    db.exec(QStringLiteral("DELETE FROM ADDRESSLISTE WHERE rowid NOT IN (SELECT rowid FROM "
+                           "ADDRESS) OR rowid IN (SELECT l.rowid FROM ADDRESSLISTE l JOIN "
+                           "ADDRESS a ON a.rowid = l.rowid WHERE l.ID %1 a.ID)")
+                .arg(differs));
     std::vector<std::int64_t> staleRows;
-    auto stale = db.prepare(QStringLiteral(
-        "SELECT a.rowid FROM ADDRESS a LEFT JOIN ADDRESSLISTE l ON l.rowid = a.rowid "
-        "WHERE l.rowid IS NULL OR l.CHANGED IS NOT a.CHANGED OR "
-        "l.DISPLAYTXT IS NOT a.DISPLAYTXT OR l.ADDRGRP IS NOT a.ADDRGRP"));
+    auto stale = db.prepare(
+        QStringLiteral(
+            "SELECT a.rowid FROM ADDRESS a LEFT JOIN ADDRESSLISTE l ON l.rowid = a.rowid "
+            "WHERE l.rowid IS NULL OR l.CHANGED %1 a.CHANGED OR "
+            "l.DISPLAYTXT %1 a.DISPLAYTXT OR l.ADDRGRP %1 a.ADDRGRP")
+            .arg(differs));
     while (stale.step()) staleRows.push_back(stale.columnInt64(0));
     auto row = db.prepare(QStringLiteral(
         "SELECT XMLDATA, ID, DISPLAYTXT, ADDRGRP, CHANGED FROM ADDRESS WHERE rowid = ?"));
@@ -83,10 +89,10 @@ int Synchronize(SqlDatabase& db) {
     return written;
 }
 
-QString SearchCondition(const QString& text, QVariantList& values) {
+QString SearchCondition(const SqlDatabase& db, const QString& text, QVariantList& values) {
     QStringList conditions;
     for (const QString& word : text.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        conditions << QStringLiteral("instr(SUCHTEXT, ?) > 0");
+        conditions << db.ContainsTest(QStringLiteral("SUCHTEXT"));
         values << word;
     }
     return conditions.join(QStringLiteral(" AND "));

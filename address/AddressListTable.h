@@ -35,7 +35,7 @@ void Put(SqlDatabase& db, std::int64_t rowId, const TCustomerAddress& address);
 int Synchronize(SqlDatabase& db);
 // The condition of a search for every word of `text` (upper-cased, split at
 // blanks) and its values; empty for a text without words.
-QString SearchCondition(const QString& text, QVariantList& values);
+QString SearchCondition(const SqlDatabase& db, const QString& text, QVariantList& values);
 
 }  // namespace addresslist
 }  // namespace kwm

@@ -10,14 +10,18 @@
 namespace kwm {
 
 TCustomerAddressPool::TCustomerAddressPool(const QString& addressDir,
-                                           TDatabaseWrapper::ErrorHandler onError)
-    : addressDir_(addressDir), onError_(std::move(onError)) {}
+                                           TDatabaseWrapper::ErrorHandler onError,
+                                           const QString& server)
+    : addressDir_(addressDir), server_(server), onError_(std::move(onError)) {}
 
 TCustomerAddressPool::~TCustomerAddressPool() = default;
 
 TDBAdress* TCustomerAddressPool::Database() {
     if (database_ && database_->Opened) return database_.get();
-    if (!database_) database_ = std::make_unique<TDBAdress>(onError_);
+    if (!database_) {
+        database_ = std::make_unique<TDBAdress>(onError_);
+        database_->ServerConnection = server_;
+    }
     try {
         database_->OpenTables(addressDir_, false, false);
     } catch (const std::exception& error) {  // the folder cannot be created

@@ -13,8 +13,11 @@ namespace kwm {
 // every address it returns.
 class TCustomerAddressPool {
 public:
+    // `server`: the libpq connection string of the database server keeping
+    // the addresses; empty for the SQLite file in `addressDir`.
     explicit TCustomerAddressPool(const QString& addressDir,
-                                  TDatabaseWrapper::ErrorHandler onError = {});
+                                  TDatabaseWrapper::ErrorHandler onError = {},
+                                  const QString& server = {});
     ~TCustomerAddressPool();
 
     // The address with this identifier, following forwarded addresses (one
@@ -30,6 +33,7 @@ private:
     TCustomerAddress* lookup(const QString& id, bool reload);
 
     QString addressDir_;
+    QString server_;
     TDatabaseWrapper::ErrorHandler onError_;
     std::unique_ptr<TDBAdress> database_;
     TObjectList<TCustomerAddress> cache_;

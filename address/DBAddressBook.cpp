@@ -50,7 +50,7 @@ bool TDBAddressBook::Open(const QString& folder) {
 
 void TDBAddressBook::SetSearch(const QString& text) {
     TDatabaseCursor::Filter filter;
-    filter.condition = addresslist::SearchCondition(text, filter.values);
+    filter.condition = addresslist::SearchCondition(*Database, text, filter.values);
     cursor_->SetFilter(filter);
 }
 
@@ -65,10 +65,12 @@ bool TDBAddressBook::NumberTaken(const QString& id) { return rowIdOf(id) != 0; }
 
 std::int64_t TDBAddressBook::LastNumber(const QString& prefix) {
     // the number's digits follow the prefix; the index narrows to the prefix
-    auto query = Database->prepare(QStringLiteral(
-        "SELECT max(CAST(substr(ID, length(?1) + 1) AS INTEGER)) FROM ADDRESS "
-        "WHERE ID >= ?1 AND substr(ID, 1, length(?1)) = ?1 AND length(ID) > length(?1) "
-        "AND substr(ID, length(?1) + 1) NOT GLOB '*[^0-9]*'"));
+    auto query = Database->prepare(
+        QStringLiteral(
+            "SELECT max(CAST(substr(ID, length(?1) + 1) AS BIGINT)) FROM ADDRESS "
+            "WHERE ID >= ?1 AND substr(ID, 1, length(?1)) = ?1 AND length(ID) > length(?1) "
+            "AND %1")
+            .arg(Database->OnlyDigitsTest(QStringLiteral("substr(ID, length(?1) + 1)"))));
     query.bind(1, prefix);
     return query.step() ? query.columnInt64(0) : 0;
 }

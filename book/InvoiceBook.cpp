@@ -66,7 +66,8 @@ std::unique_ptr<InvoiceBook> InvoiceBook::OpenForLoggedInUser() {
     config->LoadFromFile(configFile);
     auto addresses = std::make_unique<TCustomerAddressPool>(
         system.AddressDir,
-        [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); });
+        [](const std::exception* e, const QString& text) { TLogHelper::DBError(e, text); },
+        system.DatabaseServer);
     auto programIni = std::make_unique<IniFile>(
         ResolveCaseInsensitive(UserSettings()->UserTenantDir, QStringLiteral("KWM00607.INI")));
     auto journal = OpenJournalStore(journalDir, opening, system.DatabaseServer);

@@ -27,6 +27,9 @@ public:
     std::vector<std::unique_ptr<TDatabaseTable>> Tables;
     std::unique_ptr<SqlDatabase> Database;
     QString LockBase;
+    // The libpq connection string of the database server keeping the tables;
+    // empty: the SQLite file in the folder.
+    QString ServerConnection;
     bool Opened = false;
     ErrorHandler OnError;
 
@@ -39,9 +42,10 @@ public:
     QString DatabaseFolder() const;
     static int IndexOfName(const QStringList& list, const QString& name);
     void ReportError(const std::exception& exception, const QString& operation) const;
-    // The advisory lock of the whole database (no table) or of one table.
-    std::unique_ptr<TDateischutzWF> LockDBInternal(const QString& userName,
-                                                   const TDatabaseTable* table = nullptr);
+    // The advisory lock of the whole database (no table) or of one table: a
+    // lock file in the folder, or the server's lock of that name.
+    std::unique_ptr<HeldLock> LockDBInternal(const QString& userName,
+                                             const TDatabaseTable* table = nullptr);
     virtual QString ClassName() const { return QStringLiteral("TDatabaseWrapper"); }
     virtual void AlterTables() = 0;
 
@@ -51,6 +55,10 @@ protected:
     virtual void AssignTableName() = 0;
 
 private:
+    void openDatabase(const QString& dir, bool readOnly);
+    void createMissingTables();
+    bool missingTables(const QStringList& stored) const;
+
     QString folder_;
 };
 

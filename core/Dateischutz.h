@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/HeldLock.h"
 #include "core/UserInterface.h"
 
 namespace kwm {
@@ -67,9 +68,10 @@ QString LockFileNameOf(const QString& fileName);
 // The lock with the wait window that shows the holder's message and, when
 // asked for, "Abbrechen". When the lock is not taken, its failure is reported,
 // unless the user gave up waiting. Freeing the object releases the lock.
-class TDateischutzWF {
+class TDateischutzWF : public HeldLock {
 public:
     TDateischutzWF();
+    QString Name() const override { return lock_.FileName(); }
     bool Lock(const QString& fileName, const QString& message, bool showOwnMessage,
               bool showCancel);
     const TDateischutz& Dateischutz() const { return lock_; }

@@ -63,7 +63,8 @@ qint64 PgAdvisoryLock::KeyOf(const QString& name) {
     return static_cast<qint64>(hash);
 }
 
-PgAdvisoryLock::PgAdvisoryLock(PgDatabase& db, qint64 key) : db_(db), key_(key) {
+PgAdvisoryLock::PgAdvisoryLock(PgDatabase& db, const QString& name)
+    : db_(db), name_(name), key_(KeyOf(name)) {
     db_.PinSession();
 }
 
@@ -94,7 +95,7 @@ std::unique_ptr<PgAdvisoryLock> PgAdvisoryLock::Take(PgDatabase& db, const QStri
                 if (tryLock(db, key)) break;
             }
         }
-        std::unique_ptr<PgAdvisoryLock> lock(new PgAdvisoryLock(db, key));
+        std::unique_ptr<PgAdvisoryLock> lock(new PgAdvisoryLock(db, name));
         writeHolder(db, name, message);
         return lock;
     } catch (const SqlError& error) {

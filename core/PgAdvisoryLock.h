@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "core/HeldLock.h"
+
 namespace kwm {
 
 class PgDatabase;
@@ -13,14 +15,15 @@ class PgDatabase;
 // the small table KWMSPERREN for the waiters' wait window. While held, the
 // session is pinned: a dropped connection is reported, not silently replaced
 // by a session without the lock.
-class PgAdvisoryLock {
+class PgAdvisoryLock : public HeldLock {
 public:
     // Takes the lock, showing the holder's message in the wait window with
     // "Abbrechen" while another session holds it; nothing when the user gave
     // up waiting or the server failed (then reported).
     static std::unique_ptr<PgAdvisoryLock> Take(PgDatabase& db, const QString& name,
                                                 const QString& message);
-    ~PgAdvisoryLock();
+    ~PgAdvisoryLock() override;
+    QString Name() const override { return name_; }
     PgAdvisoryLock(const PgAdvisoryLock&) = delete;
     PgAdvisoryLock& operator=(const PgAdvisoryLock&) = delete;
 
@@ -28,9 +31,10 @@ public:
     static qint64 KeyOf(const QString& name);
 
 private:
-    PgAdvisoryLock(PgDatabase& db, qint64 key);
+    PgAdvisoryLock(PgDatabase& db, const QString& name);
 
     PgDatabase& db_;
+    QString name_;
     qint64 key_;
 };
 

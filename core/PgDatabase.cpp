@@ -304,6 +304,16 @@ QString PgDatabase::fileName() const {
              QString::fromUtf8(PQdb(connection_.get())));
 }
 
+QString PgDatabase::ReplaceRowSql(const QString& table, const QStringList& columns) const {
+    QStringList assignments;
+    for (const QString& column : columns.mid(1))
+        assignments << QStringLiteral("%1 = excluded.%1").arg(column);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
+        .arg(table, columns.join(QStringLiteral(", ")),
+             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+             columns.first(), assignments.join(QStringLiteral(", ")));
+}
+
 QStringList PgDatabase::TableNames() const {
     QStringList names;
     auto query = prepare(QStringLiteral(

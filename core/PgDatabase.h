@@ -58,6 +58,11 @@ public:
         return QStringLiteral("strpos(%1, ?) > 0").arg(column);
     }
     QString NullSafeEqual() const override { return QStringLiteral("IS NOT DISTINCT FROM"); }
+    QString NullSafeUnequal() const override { return QStringLiteral("IS DISTINCT FROM"); }
+    QString OnlyDigitsTest(const QString& expression) const override {
+        return expression + QStringLiteral(" ~ '^[0-9]*$'");
+    }
+    QString ReplaceRowSql(const QString& table, const QStringList& columns) const override;
     QString Unindexed(const QString& column) const override { return column; }
     QString TemporaryTable(const QString& table) const override {
         return QStringLiteral("pg_temp.") + table;

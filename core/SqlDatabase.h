@@ -137,8 +137,14 @@ public:
     // The few words in which the engines' SQL differs.
     // "column contains the bound text" (case-sensitive)
     virtual QString ContainsTest(const QString& column) const = 0;
-    // "=" that also holds between two NULLs
+    // "=" that also holds between two NULLs, and its negation
     virtual QString NullSafeEqual() const = 0;
+    virtual QString NullSafeUnequal() const = 0;
+    // "the text holds digits only" (or nothing)
+    virtual QString OnlyDigitsTest(const QString& expression) const = 0;
+    // Writes the row of the given row id (the first column), replacing one of
+    // the same row id; one "?" per column.
+    virtual QString ReplaceRowSql(const QString& table, const QStringList& columns) const = 0;
     // The column in a condition that must not pick the index over the column.
     virtual QString Unindexed(const QString& column) const = 0;
     // The name of a table of this connection alone.

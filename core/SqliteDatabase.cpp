@@ -172,6 +172,12 @@ std::int64_t SqliteDatabase::lastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_.get());
 }
 
+QString SqliteDatabase::ReplaceRowSql(const QString& table, const QStringList& columns) const {
+    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")),
+             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
 QStringList SqliteDatabase::TableNames() const {
     QStringList names;
     auto query = prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));

@@ -62,6 +62,11 @@ public:
         return QStringLiteral("instr(%1, ?) > 0").arg(column);
     }
     QString NullSafeEqual() const override { return QStringLiteral("IS"); }
+    QString NullSafeUnequal() const override { return QStringLiteral("IS NOT"); }
+    QString OnlyDigitsTest(const QString& expression) const override {
+        return expression + QStringLiteral(" NOT GLOB '*[^0-9]*'");
+    }
+    QString ReplaceRowSql(const QString& table, const QStringList& columns) const override;
     QString Unindexed(const QString& column) const override { return QLatin1Char('+') + column; }
     QString TemporaryTable(const QString& table) const override {
         return QStringLiteral("temp.") + table;

@@ -454,28 +454,22 @@ void TERechnungsjournalDB::LoadOpenInvoices(TERechnungsjournalItemObjectList& li
 
 namespace {
 
-struct LockFileJournalLock : JournalLock {
-    explicit LockFileJournalLock(std::unique_ptr<TDateischutzWF> held) : file(std::move(held)) {}
-    std::unique_ptr<TDateischutzWF> file;
-};
-
-struct ServerJournalLock : JournalLock {
-    explicit ServerJournalLock(std::unique_ptr<PgAdvisoryLock> held) : lock(std::move(held)) {}
-    std::unique_ptr<PgAdvisoryLock> lock;
+struct HeldJournalLock : JournalLock {
+    explicit HeldJournalLock(std::unique_ptr<HeldLock> held) : lock(std::move(held)) {}
+    std::unique_ptr<HeldLock> lock;
 };
 
 }  // namespace
 
 std::unique_ptr<JournalLock> TERechnungsjournalDB::Lock(const QString& userName) {
-    if (auto* server = dynamic_cast<PgDatabase*>(Database.get())) {
-        auto held = PgAdvisoryLock::Take(*server, QStringLiteral("ERGJOURNAL"),
-                                         DatabaseLockMessage(userName));
-        if (!held) return nullptr;
-        return std::make_unique<ServerJournalLock>(std::move(held));
-    }
-    auto held = LockDBInternal(userName);
+    std::unique_ptr<HeldLock> held;
+    if (auto* server = dynamic_cast<PgDatabase*>(Database.get()))
+        held = PgAdvisoryLock::Take(*server, QStringLiteral("ERGJOURNAL"),
+                                    DatabaseLockMessage(userName));
+    else
+        held = LockDBInternal(userName);
     if (!held) return nullptr;
-    return std::make_unique<LockFileJournalLock>(std::move(held));
+    return std::make_unique<HeldJournalLock>(std::move(held));
 }
 
 }  // namespace kwm

@@ -9,7 +9,7 @@
 
 namespace kwm {
 
-class TDateischutzWF;
+class HeldLock;
 
 // Why the planner could not be opened, as the German text to show.
 class EPlannerError : public std::runtime_error {
@@ -42,7 +42,7 @@ private:
     TPlannerSession(const QString& etcDir, const QString& userName);
 
     std::unique_ptr<TPlannerDB> database_;
-    std::unique_ptr<TDateischutzWF> lock_;
+    std::unique_ptr<HeldLock> lock_;
     TPlannerIni ini_;
     QString userName_;
 };

@@ -73,9 +73,8 @@ TEST(DatabaseWrapper, LocksTheWholeDatabaseOrOneTable) {
     auto whole = wrapper.LockDBInternal(QStringLiteral("ANNA"));
     auto table = wrapper.LockDBInternal(QStringLiteral("ANNA"), wrapper.Tables[1].get());
     ASSERT_TRUE(whole && table);
-    EXPECT_EQ(whole->Dateischutz().FileName(), folder.file(QStringLiteral("Adressen/LOCKDB.SRW")));
-    EXPECT_EQ(table->Dateischutz().FileName(),
-              folder.file(QStringLiteral("Adressen/LOCKDB.KONTAKT.SRW")));
+    EXPECT_EQ(whole->Name(), folder.file(QStringLiteral("Adressen/LOCKDB.SRW")));
+    EXPECT_EQ(table->Name(), folder.file(QStringLiteral("Adressen/LOCKDB.KONTAKT.SRW")));
 }
 
 TEST(DatabaseWrapper, ErrorsGoToTheErrorHandlerOrAreReportedAsFatal) {
