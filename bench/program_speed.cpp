@@ -1,7 +1,8 @@
 // Starts the program's main window on generated journals (100,000 and
 // 1,000,000 invoices unless the arguments name other sizes) in bench
 // installations, offscreen, drives the journal list as a user would, and
-// prints for each step the median time until the window is painted again,
+// prints for each step the median time until the window is painted again
+// (after a word search also the work the list leaves for the idle loop),
 // beside each word search the time of its search query alone, the ratio of
 // the largest journal's time to the smallest's, and the peak memory.
 // Goals: every step on 1,000,000 invoices within 1.5x of the same step on
@@ -248,6 +249,8 @@ private:
         search->setText(text);
         timed(qPrintable(step),
               [&] { QTest::mouseClick(child<QPushButton>("SucheStarten"), Qt::LeftButton); });
+        timed(qPrintable(QStringLiteral("  then the list's idle work after \"%1\"").arg(text)),
+              [] { QCoreApplication::processEvents(); });
         auto& journal = dynamic_cast<TERechnungsjournalDB&>(frame_->Journal());
         timings_.add(step + QStringLiteral(" : query alone"), searchQueryAlone(journal, text),
                      QString::number(frame_->Journal().RecordCount()) + QStringLiteral(" found"));

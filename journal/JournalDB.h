@@ -72,6 +72,7 @@ public:
     QString SearchText() const override;
     int PositionOfCurrent() override;
     bool MoveToPosition(int position) override;
+    bool FoundRowsNumbered() const override;
     std::vector<TDatabaseCursor::Row> ReadFoundRows(const QStringList& columns, int first,
                                                     int count) override;
     void DisableControls() override { TDatabaseMapper::DisableControls(); }
@@ -120,6 +121,7 @@ private:
 
     QStringList searchWords_;  // upper-cased and escaped
     bool searchIndexed_ = false;
+    bool foundDense_ = false;            // met soon walking the list in its order
     std::int64_t foundDataVersion_ = 0;  // of the store when the found rows were found
     // The found rows numbered in the list's order, and their positions by row id.
     struct FoundOrder {

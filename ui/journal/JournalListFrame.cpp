@@ -173,7 +173,7 @@ bool TERechnungsjournalFrame1::eventFilter(QObject* watched, QEvent* event) {
 
 void TERechnungsjournalFrame1::moveToLastRow() {
     const InvoiceWaitCursor busy;
-    changeRows([this] { journal_.MoveToPosition(journal_.RecordCount() - 1); });
+    changeRows([this] { journal_.Cursor().Last(); });
 }
 
 void TERechnungsjournalFrame1::ReadSettings(const IniFile& ini) {
@@ -333,6 +333,14 @@ void TERechnungsjournalFrame1::startSearch() {
         journal_.MoveToPosition(0);
     });
     endSearch_->setEnabled(true);
+    QTimer::singleShot(0, this, &TERechnungsjournalFrame1::numberFoundRows);
+}
+
+// Many found rows are shown before the journal numbers them; it numbers them
+// once the list is painted, so that a jump among them finds its row at once.
+void TERechnungsjournalFrame1::numberFoundRows() {
+    if (open_ && journal_.Cursor().Filtered() && !journal_.FoundRowsNumbered())
+        guarded([this] { journal_.PositionOfCurrent(); });
 }
 
 void TERechnungsjournalFrame1::endSearch() {

@@ -79,6 +79,7 @@ private:
     void goTo(const QString& text);
     void startSearch();
     void endSearch();
+    void numberFoundRows();
     void moveToLastRow();
     void onCurrentRowChanged(const QModelIndex& current);
     void onBeforeMove();
