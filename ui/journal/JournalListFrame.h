@@ -88,6 +88,7 @@ private:
     void showCursorRow();
     void changeRows(const std::function<void()>& change);
     void scheduleReload();
+    void keepShownRows(int shift);
 
     JournalStore& journal_;
     bool open_ = false;
