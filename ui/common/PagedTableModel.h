@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -22,7 +23,7 @@ namespace kwm {
 // whole table): the list grows by FetchPages pages whenever the view reaches
 // its end. Nothing is read without a cursor.
 //
-// A long unfiltered list (more rows than the counting limit) is not counted
+// A long unfiltered list (more rows than a counting limit) is not counted
 // up front either, nor the rows before a row jumped to: after a reload or a
 // jump the rows around the current row are shown first, numbered from the
 // page before it (or from the first row), and SettlePositions() counts them a
@@ -34,8 +35,6 @@ public:
     static constexpr int PageSize = 250;
     static constexpr int MaxPages = 8;
     static constexpr int FetchPages = 1;
-    // Unfiltered lists of more rows are counted after the rows are shown.
-    static constexpr int CountingLimit = 20000;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
@@ -51,7 +50,8 @@ public:
     // How many pages were read by position and by key since the last reload.
     int PagesReadByOffset() const { return readByOffset_; }
     int PagesReadByKey() const { return readByKey_; }
-    // Unfiltered lists of more rows than this are counted after the rows are shown.
+    // Unfiltered lists of more rows than this are counted after their rows
+    // are shown (the view then follows rowsShifted); by default none.
     void SetCountingLimit(int rows) { countingLimit_ = rows; }
     // Whether the rows are numbered by their positions (not around a jump).
     bool PositionsCounted() const { return !provisional_; }
@@ -124,7 +124,7 @@ private:
     int count_ = 0;
     bool countComplete_ = true;
     bool changing_ = false;  // views must not fetch while they learn of a change
-    int countingLimit_ = CountingLimit;
+    int countingLimit_ = std::numeric_limits<int>::max();
     // Rows numbered from a page before a jump until SettlePositions(); all of
     // them stay cached meanwhile.
     bool provisional_ = false;

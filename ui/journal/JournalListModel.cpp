@@ -53,6 +53,7 @@ bool isDate(int column) {
 
 JournalListModel::JournalListModel(JournalStore& journal, QObject* parent)
     : PagedTableModel(selectedColumns(), parent), journal_(journal) {
+    SetCountingLimit(CountingLimit);
     Reload();
 }
 
