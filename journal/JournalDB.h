@@ -22,8 +22,9 @@ namespace kwm {
 // The word filter runs in SQL over ERGJOURNALSUCHE, an upper-cased search text
 // per invoice that every save maintains in the same transaction, narrowed
 // first through the trigram index over those texts; the found rows are kept
-// for the list until the words or the journal change. Engine failures surface
-// as EJournalStoreError.
+// for the list until the words or the journal change. ERGJOURNALANZAHL keeps
+// the counts of invoices and search texts for the check on opening. Engine
+// failures surface as EJournalStoreError.
 class TERechnungsjournalDB : public JournalStore, public TDatabaseMapper {
     Q_OBJECT
 public:
@@ -117,6 +118,7 @@ private:
     std::int64_t journalSize() const;
     std::int64_t dataVersion() const;
     void synchronizeSearchTable();
+    bool searchTextsComplete();
     void writeSearchText(std::int64_t rowId, const QString& text);
 
     QStringList searchWords_;  // upper-cased and escaped

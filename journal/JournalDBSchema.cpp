@@ -1,5 +1,6 @@
 #include "core/Protocol.h"
 #include "journal/JournalDB.h"
+#include "journal/JournalDBCounts.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalSearchIndex.h"
 
@@ -102,17 +103,14 @@ void TERechnungsjournalDB::AlterTables() {
     added = addMissingBefore(fields, "ARTIKELGRUPPE", 20, "AUFTRAGSREF") || added;
     if (added) splits.AlterTable();
     searchIndexed_ = searchindex::Ensure(*Database);
+    journalcounts::Ensure(*Database);
     synchronizeSearchTable();
 }
 
 // Gives every invoice its search text: rows written before the search table
 // existed get theirs here, and texts of vanished rows are removed.
 void TERechnungsjournalDB::synchronizeSearchTable() {
-    auto invoices = Database->prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNAL"));
-    invoices.step();
-    const std::int64_t searchTexts =
-        searchIndexed_ ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
-    if (invoices.columnInt64(0) == searchTexts) return;
+    if (searchTextsComplete()) return;
     SqliteTransaction transaction(*Database);
     Database->exec(QStringLiteral(
         "DELETE FROM ERGJOURNALSUCHE WHERE rowid NOT IN (SELECT rowid FROM ERGJOURNAL)"));
@@ -134,6 +132,17 @@ void TERechnungsjournalDB::synchronizeSearchTable() {
         insert.reset();
     }
     transaction.commit();
+}
+
+// By the kept counts, else by counting the invoices and the indexed (or all) search texts.
+bool TERechnungsjournalDB::searchTextsComplete() {
+    if (const auto kept = journalcounts::Read(*Database))
+        return kept->invoices == kept->searchTexts;
+    auto invoices = Database->prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNAL"));
+    invoices.step();
+    const std::int64_t searchTexts =
+        searchIndexed_ ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
+    return invoices.columnInt64(0) == searchTexts;
 }
 
 void TERechnungsjournalDB::SetActiveIndex(const QString& indexName) {

@@ -2393,5 +2393,9 @@ Geändert am %s von %s.</translation>
         <source>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</source>
         <translation>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</translation>
     </message>
+    <message>
+        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
+        <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
+    </message>
 </context>
 </TS>

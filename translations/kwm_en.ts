@@ -2393,5 +2393,9 @@ Changed on %s by %s.</translation>
         <source>In &quot;%s&quot; wurde keine E-Rechnung (.xml, .pdf) gefunden.</source>
         <translation>No e-invoice (.xml, .pdf) was found in &quot;%s&quot;.</translation>
     </message>
+    <message>
+        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
+        <translation>Counters of the invoice journal not created: </translation>
+    </message>
 </context>
 </TS>
