@@ -1,7 +1,8 @@
 // Starts the program's main window on generated journals (100,000 and
 // 1,000,000 invoices unless the arguments name other sizes) in bench
 // installations, offscreen, drives the journal list as a user would, and
-// prints for each step the median time until the window is painted again,
+// prints for each step the median time until the window is painted again
+// and then of the work the step left for the idle event loop,
 // beside each word search the time of its search query alone, the ratio of
 // the largest journal's time to the smallest's, and the peak memory.
 // Goals: every step on 1,000,000 invoices within 1.5x of the same step on
@@ -79,6 +80,8 @@ QString benchInstallation(const QString& journalFolder, int invoices) {
         throw std::runtime_error("journal link cannot be made");
     return root;
 }
+
+const QString kIdleWork = QStringLiteral(" : idle work");
 
 // The times of each step over the repetitions, in the order the steps ran,
 // and what each step showed.
@@ -197,13 +200,18 @@ private:
         return frame_->findChild<T*>(QString::fromLatin1(name));
     }
 
-    // Runs the step, paints the window and records the time both took.
+    // Runs the step, paints the window and records the time both took; then
+    // the time of the work the step left for the idle event loop.
     void timed(const char* step, const std::function<void()>& run) {
         QElapsedTimer timer;
         timer.start();
         run();
         window_->grab();
         timings_.add(QString::fromUtf8(step), msSince(timer), frame_->CurrentNumber());
+        timer.restart();
+        QCoreApplication::processEvents();
+        window_->grab();
+        timings_.add(QString::fromUtf8(step) + kIdleWork, msSince(timer));
     }
 
     // Waits until the editor shows the invoice the list stands on.
@@ -228,17 +236,24 @@ private:
             QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
     }
 
-    // Types the text key by key and records the slowest key (each key is a jump).
+    // Types the text key by key and records the slowest key (each key is a jump)
+    // and the slowest idle work after a key.
     void typeSlowestKey(const char* step, QLineEdit* edit, const char* text) {
         double slowest = 0;
+        double slowestIdle = 0;
         for (const QChar character : QString::fromUtf8(text)) {
             QElapsedTimer timer;
             timer.start();
             QTest::keyClicks(edit, QString(character));
             window_->grab();
             slowest = std::max(slowest, msSince(timer));
+            timer.restart();
+            QCoreApplication::processEvents();
+            window_->grab();
+            slowestIdle = std::max(slowestIdle, msSince(timer));
         }
         timings_.add(QString::fromUtf8(step), slowest, frame_->CurrentNumber());
+        timings_.add(QString::fromUtf8(step) + kIdleWork, slowestIdle);
     }
 
     // The search in the window, and beside it its query alone.
@@ -307,12 +322,17 @@ void printTable(const std::vector<int>& sizes, const std::vector<Timings>& resul
     std::printf("   ratio\n");
     const Timings& first = results.front();
     for (const QString& step : first.steps) {
-        if (step.endsWith(QStringLiteral(" : query alone"))) continue;
+        if (step.endsWith(QStringLiteral(" : query alone")) || step.endsWith(kIdleWork)) continue;
         std::printf("%-52s", qPrintable(step));
         for (const Timings& timings : results) std::printf(" %11.1f", timings.medianOf(step));
         std::printf("   %5.2f   %s\n", results.back().medianOf(step) / first.medianOf(step),
                     qPrintable(results.back().shown.count(step) ? results.back().shown.at(step)
                                                                 : QString()));
+        if (const QString idle = step + kIdleWork; first.times.contains(idle)) {
+            std::printf("%-52s", "  then its idle work (painted again)");
+            for (const Timings& timings : results) std::printf(" %11.1f", timings.medianOf(idle));
+            std::printf("   %5.2f\n", results.back().medianOf(idle) / first.medianOf(idle));
+        }
         const QString alone = step + QStringLiteral(" : query alone");
         if (!first.times.contains(alone)) continue;
         std::printf("%-52s", "  its search query alone");

@@ -22,8 +22,9 @@ namespace kwm {
 // The word filter runs in SQL over ERGJOURNALSUCHE, an upper-cased search text
 // per invoice that every save maintains in the same transaction, narrowed
 // first through the trigram index over those texts; the found rows are kept
-// for the list until the words or the journal change. Engine failures surface
-// as EJournalStoreError.
+// for the list until the words or the journal change. ERGJOURNALANZAHL keeps
+// the counts of invoices and search texts for the check on opening. Engine
+// failures surface as EJournalStoreError.
 class TERechnungsjournalDB : public JournalStore, public TDatabaseMapper {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ public:
     QString SearchText() const override;
     int PositionOfCurrent() override;
     bool MoveToPosition(int position) override;
+    bool FoundRowsNumbered() const override;
     std::vector<TDatabaseCursor::Row> ReadFoundRows(const QStringList& columns, int first,
                                                     int count) override;
     void DisableControls() override { TDatabaseMapper::DisableControls(); }
@@ -120,10 +122,12 @@ private:
     std::int64_t journalSize() const;
     std::int64_t dataVersion() const;
     void synchronizeSearchTable();
+    bool searchTextsComplete();
     void writeSearchText(std::int64_t rowId, const QString& text);
 
     QStringList searchWords_;  // upper-cased and escaped
     bool searchIndexed_ = false;
+    bool foundDense_ = false;            // met soon walking the list in its order
     std::int64_t foundDataVersion_ = 0;  // of the store when the found rows were found
     // The found rows numbered in the list's order, and their positions by row id.
     struct FoundOrder {

@@ -1,5 +1,6 @@
 #include "core/Protocol.h"
 #include "journal/JournalDB.h"
+#include "journal/JournalDBCounts.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalSearchIndex.h"
 #include "journal/JournalServerSchema.h"
@@ -102,20 +103,19 @@ void TERechnungsjournalDB::AlterTables() {
     added = addMissingBefore(fields, "BESCHREIBUNG", 255, "AUFTRAGSREF") || added;
     added = addMissingBefore(fields, "ARTIKELGRUPPE", 20, "AUFTRAGSREF") || added;
     if (added) splits.AlterTable();
-    searchIndexed_ = Database->Engine() == SqlEngine::PostgreSQL ? serverschema::Ensure(*Database)
-                                                                 : searchindex::Ensure(*Database);
+    if (Database->Engine() == SqlEngine::PostgreSQL) {
+        searchIndexed_ = serverschema::Ensure(*Database);
+    } else {
+        searchIndexed_ = searchindex::Ensure(*Database);
+        journalcounts::Ensure(*Database);
+    }
     synchronizeSearchTable();
 }
 
 // Gives every invoice its search text: rows written before the search table
 // existed get theirs here, and texts of vanished rows are removed.
 void TERechnungsjournalDB::synchronizeSearchTable() {
-    auto invoices = Database->prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNAL"));
-    invoices.step();
-    const bool fts = searchIndexed_ && Database->Engine() == SqlEngine::SQLite;
-    const std::int64_t searchTexts =
-        fts ? searchindex::IndexedCount(*Database) : searchindex::TextCount(*Database);
-    if (invoices.columnInt64(0) == searchTexts) return;
+    if (searchTextsComplete()) return;
     SqlTransaction transaction(*Database);
     Database->exec(QStringLiteral(
         "DELETE FROM ERGJOURNALSUCHE WHERE rowid NOT IN (SELECT rowid FROM ERGJOURNAL)"));
@@ -138,6 +138,20 @@ void TERechnungsjournalDB::synchronizeSearchTable() {
         insert.reset();
     }
     transaction.commit();
+}
+
+// By the kept counts, else by counting the invoices and the indexed (or all)
+// search texts. A server counts both tables quickly itself.
+bool TERechnungsjournalDB::searchTextsComplete() {
+    const bool sqlite = Database->Engine() == SqlEngine::SQLite;
+    if (sqlite)
+        if (const auto kept = journalcounts::Read(*Database))
+            return kept->invoices == kept->searchTexts;
+    auto invoices = Database->prepare(QStringLiteral("SELECT count(*) FROM ERGJOURNAL"));
+    invoices.step();
+    const std::int64_t searchTexts = sqlite && searchIndexed_ ? searchindex::IndexedCount(*Database)
+                                                              : searchindex::TextCount(*Database);
+    return invoices.columnInt64(0) == searchTexts;
 }
 
 void TERechnungsjournalDB::SetActiveIndex(const QString& indexName) {

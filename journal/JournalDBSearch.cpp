@@ -75,9 +75,9 @@ void TERechnungsjournalDB::updateSearchFilter() {
     // Found rows in every few invoices are met soon walking the list's index
     // in order, which the unary plus keeps SQLite doing; fewer are fetched by
     // row id and sorted.
-    const bool dense = found * kDenseShare >= journalSize();
+    foundDense_ = found * kDenseShare >= journalSize();
     const QString condition =
-        (dense ? QStringLiteral("+ERGJOURNAL.") : QStringLiteral("ERGJOURNAL.")) + member;
+        (foundDense_ ? QStringLiteral("+ERGJOURNAL.") : QStringLiteral("ERGJOURNAL.")) + member;
     cursor_->SetFilter(
         {condition, {}, QStringLiteral("SELECT count(*) FROM ") + foundTable(), member, {}});
 }
@@ -221,10 +221,20 @@ int TERechnungsjournalDB::PositionOfCurrent() {
     }
 }
 
+bool TERechnungsjournalDB::FoundRowsNumbered() const {
+    return !searchWords_.isEmpty() && numbered_ && numbered_->order == cursor_->Order();
+}
+
 bool TERechnungsjournalDB::MoveToPosition(int position) {
     try {
         if (searchWords_.isEmpty())
             return position == 0 ? cursor_->First() : cursor_->MoveToRecNo(position + 1);
+        // Many found rows are numbered by a walk over the whole list; the
+        // first of them is met right at its start.
+        if (position == 0 && foundDense_ && !FoundRowsNumbered()) {
+            findAgainWhenChanged();
+            return cursor_->First();
+        }
         numberFoundRows();
         const auto& rows = numbered_->rows;
         return position >= 0 && position < static_cast<int>(rows.size()) &&

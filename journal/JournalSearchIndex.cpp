@@ -70,9 +70,11 @@ void fill(SqlDatabase& db) {
     }
 }
 
+}  // namespace
+
 // A workstation holding the journal's write lock for long, such as one building
 // this index, is not waited for: searches then scan until the next start.
-std::unique_ptr<SqlTransaction> beginUnlessLongBusy(SqlDatabase& db) {
+std::unique_ptr<SqlTransaction> BeginUnlessLongBusy(SqlDatabase& db) {
     db.setBusyTimeout(OpenAttemptBusyTimeoutMs);
     std::unique_ptr<SqlTransaction> transaction;
     try {
@@ -85,6 +87,8 @@ std::unique_ptr<SqlTransaction> beginUnlessLongBusy(SqlDatabase& db) {
     return transaction;
 }
 
+namespace {
+
 QString quotedPiece(const char32_t* piece) {
     QString text = QString::fromUcs4(piece, 3);
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -96,7 +100,7 @@ QString quotedPiece(const char32_t* piece) {
 bool Ensure(SqlDatabase& db) {
     if (exists(db)) return true;
     if (db.readOnly()) return false;
-    const auto transaction = beginUnlessLongBusy(db);
+    const auto transaction = BeginUnlessLongBusy(db);
     if (!transaction) return false;
     if (exists(db)) return true;  // another workstation was quicker
     // Without the index the journal still works, searching by scanning: an

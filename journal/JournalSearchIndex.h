@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace kwm {
 
 class SqlDatabase;
+class SqlTransaction;
 
 // A trigram index over the search texts of ERGJOURNALSUCHE (SQLite FTS5), so
 // that a word search reads only the invoices that can hold every word instead
@@ -20,6 +22,10 @@ extern const QString kTable;
 // Does nothing when the index exists; false when it is missing and cannot be
 // made now (read-only, or another workstation holds the write lock for long).
 bool Ensure(SqlDatabase& db);
+
+// A write transaction on the journal, unless another workstation holds its
+// write lock for long (such as one building this index): then nothing.
+std::unique_ptr<SqlTransaction> BeginUnlessLongBusy(SqlDatabase& db);
 
 // How many search texts ERGJOURNALSUCHE holds; reads every page of them.
 std::int64_t TextCount(SqlDatabase& db);

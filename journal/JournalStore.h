@@ -143,8 +143,12 @@ public:
     // list's order once, so that no position needs a walk over those before it.
     virtual int PositionOfCurrent() = 0;
     // Moves to the visible invoice at the 0-based position; false when there
-    // is none. Under a word search through the numbering of its found invoices.
+    // is none. Under a word search through the numbering of its found invoices,
+    // except to the first of many found ones, which needs no numbering.
     virtual bool MoveToPosition(int position) = 0;
+    // Whether the found invoices are numbered in the list's order already, so
+    // that ReadFoundRows costs no walk over the list; false without a search.
+    virtual bool FoundRowsNumbered() const = 0;
     // Up to `count` found invoices from the 0-based position `first`, in the
     // list's order, as the cursor reads rows; nothing without a word search.
     virtual std::vector<TDatabaseCursor::Row> ReadFoundRows(const QStringList& columns, int first,

@@ -2457,5 +2457,13 @@ Geändert am %s von %s.</translation>
         <source>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprueft.</source>
         <translation>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprüft.</translation>
     </message>
+    <message>
+        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
+        <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
+    </message>
+    <message>
+        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
+        <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
+    </message>
 </context>
 </TS>

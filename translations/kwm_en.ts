@@ -2457,5 +2457,13 @@ Changed on %s by %s.</translation>
         <source>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprueft.</source>
         <translation>The journal is on the database server; every invoice has been checked.</translation>
     </message>
+    <message>
+        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
+        <translation>Counters of the invoice journal not created: </translation>
+    </message>
+    <message>
+        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
+        <translation>Counters of the invoice journal not created: </translation>
+    </message>
 </context>
 </TS>

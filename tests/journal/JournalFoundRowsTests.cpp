@@ -109,3 +109,28 @@ TEST_P(JournalFoundRows, FoundRowsFollowSavesDeletesAndOtherPrograms) {
     EXPECT_EQ(walkedNumbers(db), (QStringList{"RE-00", "RE-02", "RE-05A", "RE-06", "RE-12"}));
     expectPositionsAsWalked(db);
 }
+
+// Found rows in every few invoices are numbered only once a position among
+// them is asked for: the first of them is reached without it.
+TEST_P(JournalFoundRows, ManyFoundRowsAreNumberedOnlyForAPosition) {
+    EXPECT_FALSE(db.FoundRowsNumbered());
+    db.SetSearchText(QStringLiteral("müller"));
+    const struct {
+        const char* index;
+        const char* first;
+        const char* third;
+    } orders[] = {{"001", "RE-02", "RE-06"}, {"002", "RE-12", "RE-08"}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.index);
+        db.SetActiveIndex(QString::fromLatin1(order.index));
+        ASSERT_TRUE(db.MoveToPosition(0));
+        EXPECT_EQ(db.CurrentNumber(), QString::fromLatin1(order.first));
+        EXPECT_FALSE(db.FoundRowsNumbered());
+        ASSERT_TRUE(db.MoveToPosition(2));
+        EXPECT_EQ(db.CurrentNumber(), QString::fromLatin1(order.third));
+        EXPECT_TRUE(db.FoundRowsNumbered());
+        EXPECT_EQ(db.PositionOfCurrent(), 2);
+    }
+    db.SetSearchText({});
+    EXPECT_FALSE(db.FoundRowsNumbered());
+}

@@ -3,6 +3,7 @@
 #include "core/SqliteDatabase.h"
 #include "helpers/JournalSamples.h"
 #include "journal/JournalDB.h"
+#include "journal/JournalDBCounts.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TestFolders.h"
 
@@ -173,5 +174,45 @@ TEST(JournalSearchIndexUpgrade, IndexThatCannotBeMadeLeavesTheJournalSearchingBy
         QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ERGJOURNALSUCHINDEX'"));
     ASSERT_TRUE(index.step());
     EXPECT_EQ(index.columnInt64(0), 0) << "nothing of the failed index is left behind";
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A journal opened for the first time since the counts are kept gets them;
+// they follow every save and delete, also of a program writing an invoice
+// without its search text, which the next opening then writes.
+TEST(JournalCounts, KeptCountsFollowEveryWriterAndRevealAMissingSearchText) {
+    using KeptCounts = std::pair<std::int64_t, std::int64_t>;
+    TestFolder folder;
+    RecordingUserInterface ui;
+    const auto kept = [](TERechnungsjournalDB& db) {
+        const auto counts = journalcounts::Read(*db.Database);
+        return counts ? KeptCounts(counts->invoices, counts->searchTexts) : KeptCounts(-1, -1);
+    };
+    writeJournalWithoutIndex(folder.path());
+    {
+        SqliteDatabase old(folder.file(QStringLiteral("TABLES.SQLITE")),
+                           SqliteDatabase::OpenMode::ReadWriteCreate);
+        old.exec(
+            QStringLiteral("DROP TABLE ERGJOURNALANZAHL; DROP TRIGGER ERGJOURNAL_ANZAHL_AI; "
+                           "DROP TRIGGER ERGJOURNAL_ANZAHL_AD; DROP TRIGGER "
+                           "ERGJOURNALSUCHE_ANZAHL_AI; DROP TRIGGER ERGJOURNALSUCHE_ANZAHL_AD"));
+    }
+    {
+        TERechnungsjournalDB db;
+        ASSERT_TRUE(db.Open(folder.path()));
+        EXPECT_EQ(kept(db), KeptCounts(2, 2));
+        save(db, QStringLiteral("RE-3"), QStringLiteral("Köhler Möbel"));
+        ASSERT_TRUE(db.Delete(QStringLiteral("RE-2")));
+        EXPECT_EQ(kept(db), KeptCounts(2, 2));
+        db.Database->exec(QStringLiteral(
+            "INSERT INTO ERGJOURNAL (RGNR, FREMDBELEGNR, BELEGART, GEGENKONTO, KONTO, CREATED, "
+            "CHANGED, ADRLIEFERERTXT) VALUES ('RE-4', '', 'R', '', '', 0, 0, 'Köhler Bau')"));
+        EXPECT_EQ(kept(db), KeptCounts(3, 2));
+    }
+    TERechnungsjournalDB db;
+    ASSERT_TRUE(db.Open(folder.path()));
+    EXPECT_EQ(kept(db), KeptCounts(3, 3));
+    db.SetSearchText(QStringLiteral("köhler"));
+    EXPECT_EQ(visibleNumbers(db), (QStringList{"RE-1", "RE-3", "RE-4"}));
     EXPECT_TRUE(ui.messages.empty());
 }

@@ -116,6 +116,30 @@ TEST_F(JournalListFrame, GoToTurnsLettersIntoCapitalsAndLandsAtOrAfterTheNumber)
     EXPECT_EQ(goTo->text(), QStringLiteral("X").repeated(20));
 }
 
+// In a long list a jump shows its rows at once; once their positions are
+// counted the grid shows the same rows, now at their rows in the whole list.
+TEST_F(JournalListFrame, GoToInALongListShowsTheRowsAtOnceAndTheirPositionsAMomentLater) {
+    std::vector<ListedInvoice> invoices;
+    for (int i = 1; i <= 1000; ++i)
+        invoices.push_back({QStringLiteral("RE-%1").arg(i, 4, 10, QLatin1Char('0'))});
+    open(invoices);
+    frame->Model()->SetCountingLimit(JournalListModel::PageSize);
+    child<QCheckBox>("FremdbelNr")->setChecked(false);
+    TypeInto(child<QLineEdit>("GeheZu"), QStringLiteral("RE-0600"));
+    EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-0600"));
+    ASSERT_FALSE(frame->Model()->PositionsCounted());
+    QTableView* grid = frame->Grid();
+    const QString shownFirst = frame->Model()->NumberAt(grid->rowAt(0));
+    ASSERT_FALSE(shownFirst.isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Model()->PositionsCounted(); }, 5000));
+    EXPECT_EQ(grid->currentIndex().row(), 599);
+    EXPECT_EQ(SelectedNumber(*frame), QStringLiteral("RE-0600"));
+    EXPECT_EQ(frame->Model()->rowCount(), 1000);
+    EXPECT_EQ(frame->Model()->NumberAt(grid->rowAt(0)), shownFirst);
+    EXPECT_EQ(frame->CurrentNumber(), QStringLiteral("RE-0600"));
+}
+
 TEST_F(JournalListFrame, GoToBySupplierNumberStaysOnACurrentRowCarryingIt) {
     open({{"RE-1", "A-7"}, {"RE-2", "X-100"}, {"RE-3", "M-1"}, {"RE-4", "X-100"}});
     ASSERT_TRUE(child<QCheckBox>("FremdbelNr")->isChecked());

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QFont>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "JournalListTestData.h"
 #include "core/Formats.h"
@@ -188,4 +190,61 @@ TEST_F(JournalListModelTest, UnderAWordFilterTheRowsGrowWhenTheEndIsReached) {
     EXPECT_EQ(model->RowOfCurrent(), matching - 3);
     EXPECT_GE(model->rowCount(), matching - 2);
     EXPECT_EQ(model->NumberAt(matching - 3), invoices[(matching - 3) * 2].number);
+}
+
+// A long list shows the rows around a jump or a reload at once, numbered from
+// the page before the current row, and renumbers them by their counted
+// position from the event loop; a jump into the first page and one to the
+// last row are counted at once.
+TEST_F(JournalListModelTest, ALongListShowsTheRowsAroundAJumpFirstAndCountsThemAMomentLater) {
+    const int page = JournalListModel::PageSize;
+    const int count = page * 4 + 17;
+    std::vector<ListedInvoice> invoices;
+    for (int i = 0; i < count; ++i)
+        invoices.push_back({QStringLiteral("R%1").arg(i, 5, 10, QLatin1Char('0'))});
+    open(invoices);
+    model->SetCountingLimit(page);
+    QSignalSpy shifts(model.get(), &PagedTableModel::rowsShifted);
+
+    const int target = page * 2 + 5;
+    ASSERT_TRUE(journal.Locate(invoices[target].number));
+    EXPECT_EQ(model->RowOfCurrent(), page);
+    EXPECT_FALSE(model->PositionsCounted());
+    EXPECT_EQ(model->rowCount(), page * 2);
+    for (int row = 0; row < model->rowCount(); ++row)
+        ASSERT_EQ(model->NumberAt(row), invoices[target - page + row].number) << row;
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->PositionsCounted(); }, 5000));
+    ASSERT_EQ(shifts.size(), 1);
+    EXPECT_EQ(shifts.first().first().toInt(), target - page);
+    EXPECT_EQ(model->RowOfCurrent(), target);
+    ASSERT_EQ(model->rowCount(), count);
+    for (int row = 0; row < count; ++row)
+        ASSERT_EQ(model->NumberAt(row), invoices[row].number) << row;
+
+    ASSERT_TRUE(journal.Locate(invoices[page - 3].number));
+    EXPECT_EQ(model->RowOfCurrent(), page - 3);
+    EXPECT_TRUE(model->PositionsCounted());
+    // A reload counts neither the rows nor the position before showing them.
+    ASSERT_TRUE(journal.Locate(invoices[target].number));
+    model->Reload();
+    EXPECT_FALSE(model->PositionsCounted());
+    EXPECT_EQ(model->rowCount(), page * 2);
+    EXPECT_EQ(model->RowOfCurrent(), page);
+    ASSERT_TRUE(journal.Locate(invoices[3].number));
+    model->Reload();
+    EXPECT_EQ(model->RowOfCurrent(), 3);
+    EXPECT_EQ(model->rowCount(), page * 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->PositionsCounted(); }, 5000));
+    EXPECT_EQ(model->RowOfCurrent(), 3);
+    EXPECT_EQ(model->rowCount(), count);
+    EXPECT_EQ(model->NumberAt(count - 1), invoices[count - 1].number);
+
+    ASSERT_TRUE(journal.Locate(invoices[target].number));
+    model->Reload();
+    ASSERT_TRUE(journal.Cursor().Last());
+    EXPECT_EQ(model->RowOfCurrent(), count - 1);
+    EXPECT_TRUE(model->PositionsCounted());
+    EXPECT_EQ(model->NumberAt(count - 1), invoices[count - 1].number);
+    EXPECT_EQ(model->NumberAt(0), invoices[0].number);
 }

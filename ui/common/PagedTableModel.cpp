@@ -1,5 +1,6 @@
 #include "ui/common/PagedTableModel.h"
 
+#include <QTimer>
 #include <algorithm>
 
 namespace kwm {
@@ -25,7 +26,10 @@ void PagedTableModel::countRows() {
     if (!rows) return;
     try {
         if (!rows->Filtered()) {
-            count_ = rows->RecordCount();
+            if (isLong(*rows))
+                showAroundCurrent(*rows);
+            else
+                count_ = rows->RecordCount();
             return;
         }
     } catch (const std::exception& error) {
@@ -34,6 +38,11 @@ void PagedTableModel::countRows() {
     }
     countComplete_ = false;
     count_ = readAhead(0);
+}
+
+// Whether a row follows the first countingLimit_ rows: one walk over those.
+bool PagedTableModel::isLong(TDatabaseCursor& cursor) const {
+    return !cursor.ReadRows({}, {}, false, countingLimit_, 1).empty();
 }
 
 int PagedTableModel::readAhead(int first) {
@@ -63,7 +72,7 @@ int PagedTableModel::readAhead(int first) {
         Page page{{std::make_move_iterator(from),
                    std::make_move_iterator(from + std::min(PageSize, read - start))},
                   ++useClock_};
-        if (pages_.size() >= static_cast<std::size_t>(MaxPages)) forgetOldestPage();
+        if (mayForget()) forgetOldestPage();
         pages_.insert_or_assign((first + start) / PageSize, std::move(page));
     }
     return read;
@@ -96,6 +105,7 @@ void PagedTableModel::Reload() {
     beginResetModel();
     pages_.clear();
     anchor_ = {};
+    provisional_ = false;
     readByOffset_ = readByKey_ = 0;
     failureReported_ = false;
     countRows();
@@ -118,10 +128,12 @@ int PagedTableModel::RowOfCurrent() {
         // already needs no counting at all.
         const bool last = rows->Eof();
         int row = last ? -1 : cachedRowOf(rows->RowId());
-        if (row < 0) {
-            row = last ? rows->RecordCount() - 1 : positionOfCurrent(*rows);
-            anchor_ = {row, currentKey(*rows)};
-        }
+        if (row >= 0) return row;
+        if (!last && anchor_.row >= 0 && anchor_.key == currentKey(*rows)) return anchor_.row;
+        if (provisional_) forgetProvisionalRows();
+        if (!last && countsSlowly(*rows)) return jumpInLongList(*rows);
+        row = last ? rows->RecordCount() - 1 : positionOfCurrent(*rows);
+        anchor_ = {row, currentKey(*rows)};
         if (!countComplete_) {
             growTo(row + 1);
             countComplete_ = last;
@@ -131,6 +143,126 @@ int PagedTableModel::RowOfCurrent() {
         failed(error);
         return -1;
     }
+}
+
+bool PagedTableModel::countsSlowly(const TDatabaseCursor& cursor) const {
+    return !cursor.Filtered() && countComplete_ && count_ > countingLimit_;
+}
+
+// The rows around the current row, for a jump within the rows numbered by
+// their positions: a row among the first page has its position counted so.
+int PagedTableModel::jumpInLongList(TDatabaseCursor& cursor) {
+    const QVariantList key = currentKey(cursor);
+    ++readByKey_;
+    const int before = static_cast<int>(cursor.ReadRows({}, key, true, 0, PageSize).size());
+    if (before < PageSize) {
+        anchor_ = {before, key};
+        return before;
+    }
+    beginResetModel();
+    showAroundCurrent(cursor);
+    changing_ = true;
+    endResetModel();
+    changing_ = false;
+    return anchor_.row;
+}
+
+// The page before the current row and the page from it on, numbered from the
+// first of them (the first two pages when the current row is among the first
+// or there is none), cached until SettlePositions() counts their position
+// and the rows.
+void PagedTableModel::showAroundCurrent(TDatabaseCursor& cursor) {
+    pages_.clear();
+    provisional_ = true;
+    anchor_ = {};
+    std::vector<TDatabaseCursor::Row> first, second;
+    if (cursor.HasRow()) {
+        anchor_.key = currentKey(cursor);
+        ++readByKey_;
+        first = cursor.ReadRows(readColumns_, anchor_.key, true, 0, PageSize);
+        std::reverse(first.begin(), first.end());
+    }
+    if (static_cast<int>(first.size()) == PageSize) {
+        anchor_.row = PageSize;
+        ++readByKey_;
+        second = readAroundAnchor(cursor, 1);
+    } else {
+        if (cursor.HasRow()) anchor_.row = static_cast<int>(first.size());
+        ++readByOffset_;
+        first = cursor.ReadRows(readColumns_, {}, false, 0, PageSize);
+        if (static_cast<int>(first.size()) == PageSize)
+            second = cursor.ReadRows(readColumns_, first.back().key, false, 0, PageSize);
+    }
+    count_ = static_cast<int>(first.size() + second.size());
+    countComplete_ = static_cast<int>(second.size()) < PageSize;
+    pages_.emplace(0, Page{std::move(first), ++useClock_});
+    pages_.emplace(1, Page{std::move(second), ++useClock_});
+    if (settling_) return;
+    settling_ = true;
+    QTimer::singleShot(0, this, [this] {
+        settling_ = false;
+        SettlePositions();
+    });
+}
+
+// The rows shown around a jump, given up for all rows numbered by position.
+void PagedTableModel::forgetProvisionalRows() {
+    beginResetModel();
+    pages_.clear();
+    anchor_ = {};
+    provisional_ = false;
+    try {
+        count_ = cursor() ? cursor()->RecordCount() : 0;
+    } catch (const std::exception& error) {
+        failed(error);
+        count_ = 0;
+    }
+    countComplete_ = true;
+    changing_ = true;
+    endResetModel();
+    changing_ = false;
+}
+
+void PagedTableModel::SettlePositions() {
+    if (!provisional_) return;
+    TDatabaseCursor* rows = cursor();
+    const int row = rows && rows->HasRow() ? cachedRowOf(rows->RowId()) : -1;
+    if (row < 0) {
+        forgetProvisionalRows();
+        return;
+    }
+    try {
+        const int position = positionOfCurrent(*rows);
+        renumber(position - row, rows->RecordCount(), currentKey(*rows), position);
+    } catch (const std::exception& error) {
+        failed(error);
+        forgetProvisionalRows();
+    }
+}
+
+// The shown rows move `shift` rows onward among `count` rows; the current
+// row, at `row`, is read by its key again, the others as they are needed.
+void PagedTableModel::renumber(int shift, int count, const QVariantList& key, int row) {
+    changing_ = true;
+    if (shift > 0) beginInsertRows({}, 0, shift - 1);
+    pages_.clear();
+    provisional_ = false;
+    countComplete_ = false;  // no page is read from the end before the count is right
+    anchor_ = {row, key};
+    count_ += shift;
+    if (shift > 0) endInsertRows();
+    if (count > count_) {
+        beginInsertRows({}, count_, count - 1);
+        count_ = count;
+        endInsertRows();
+    } else if (count < count_) {
+        beginRemoveRows({}, count, count_ - 1);
+        count_ = count;
+        endRemoveRows();
+    }
+    countComplete_ = true;
+    changing_ = false;
+    emit rowsShifted(shift);
 }
 
 int PagedTableModel::cachedRowOf(std::int64_t rowId) const {
@@ -151,7 +283,7 @@ const PagedTableModel::Page& PagedTableModel::pageAt(int pageNumber) const {
     auto found = pages_.find(pageNumber);
     if (found == pages_.end()) {
         std::vector<TDatabaseCursor::Row> rows = readPage(*cursor(), pageNumber);
-        if (pages_.size() >= static_cast<std::size_t>(MaxPages)) forgetOldestPage();
+        if (mayForget()) forgetOldestPage();
         found = pages_.emplace(pageNumber, Page{std::move(rows), 0}).first;
     }
     found->second.lastUse = ++useClock_;
@@ -183,6 +315,7 @@ std::vector<TDatabaseCursor::Row> PagedTableModel::readPage(TDatabaseCursor& cur
             ++readByKey_;
             return readAroundAnchor(cursor, pageNumber);
         }
+        if (provisional_) return {};  // every row numbered so is cached
         ++readByOffset_;
         if (countComplete_ && first > count_ / 2) {
             // A page in the back half is counted from the end: no walk over

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,6 +22,13 @@ namespace kwm {
 // kept. Under a filter the rows are not counted up front (that would test the
 // whole table): the list grows by FetchPages pages whenever the view reaches
 // its end. Nothing is read without a cursor.
+//
+// A long unfiltered list (more rows than a counting limit) is not counted
+// up front either, nor the rows before a row jumped to: after a reload or a
+// jump the rows around the current row are shown first, numbered from the
+// page before it (or from the first row), and SettlePositions() counts them a
+// moment later (from the event loop) and renumbers them by their positions,
+// as rowsShifted tells views; until then the list grows at its end.
 class PagedTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -42,6 +50,18 @@ public:
     // How many pages were read by position and by key since the last reload.
     int PagesReadByOffset() const { return readByOffset_; }
     int PagesReadByKey() const { return readByKey_; }
+    // Unfiltered lists of more rows than this are counted after their rows
+    // are shown (the view then follows rowsShifted); by default none.
+    void SetCountingLimit(int rows) { countingLimit_ = rows; }
+    // Whether the rows are numbered by their positions (not around a jump).
+    bool PositionsCounted() const { return !provisional_; }
+    // Counts the position of the rows shown around a jump and renumbers them;
+    // nothing when they are numbered by their positions already.
+    void SettlePositions();
+
+signals:
+    // The rows shown were renumbered, each by `shift` rows onward.
+    void rowsShifted(int shift);
 
 protected:
     // `readColumns` are the columns read for each row, in the order of
@@ -79,6 +99,15 @@ private:
     };
 
     void countRows();
+    bool isLong(TDatabaseCursor& cursor) const;
+    bool countsSlowly(const TDatabaseCursor& cursor) const;
+    int jumpInLongList(TDatabaseCursor& cursor);
+    void showAroundCurrent(TDatabaseCursor& cursor);
+    void forgetProvisionalRows();
+    void renumber(int shift, int count, const QVariantList& key, int row);
+    bool mayForget() const {
+        return !provisional_ && pages_.size() >= static_cast<std::size_t>(MaxPages);
+    }
     int cachedRowOf(std::int64_t rowId) const;
     std::vector<TDatabaseCursor::Row> readAroundAnchor(TDatabaseCursor& cursor,
                                                        int pageNumber) const;
@@ -95,6 +124,11 @@ private:
     int count_ = 0;
     bool countComplete_ = true;
     bool changing_ = false;  // views must not fetch while they learn of a change
+    int countingLimit_ = std::numeric_limits<int>::max();
+    // Rows numbered from a page before a jump until SettlePositions(); all of
+    // them stay cached meanwhile.
+    bool provisional_ = false;
+    bool settling_ = false;  // SettlePositions() is due from the event loop
     mutable std::map<int, Page> pages_;
     Anchor anchor_;
     mutable std::uint64_t useClock_ = 0;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -56,6 +57,7 @@ TERechnungsjournalFrame1::TERechnungsjournalFrame1(QWidget* parent, JournalStore
         if (showPending_) showCursorRow();
     });
     connect(&journal_, &JournalStore::refreshed, this, &TERechnungsjournalFrame1::scheduleReload);
+    connect(model_, &PagedTableModel::rowsShifted, this, &TERechnungsjournalFrame1::keepShownRows);
     AttachNotifications();
     showCursorRow();
 }
@@ -80,15 +82,17 @@ bool TERechnungsjournalFrame1::guarded(const std::function<void()>& step) {
 void TERechnungsjournalFrame1::buildControls() {
     grid_ = new QTableView;
     grid_->setObjectName(QStringLiteral("Journalliste"));
+    // The row height is set before the rows arrive: set later, it would pass
+    // over every row of a long list once more.
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setWordWrap(false);
     grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     QHeaderView* header = grid_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
@@ -173,7 +177,7 @@ bool TERechnungsjournalFrame1::eventFilter(QObject* watched, QEvent* event) {
 
 void TERechnungsjournalFrame1::moveToLastRow() {
     const InvoiceWaitCursor busy;
-    changeRows([this] { journal_.MoveToPosition(journal_.RecordCount() - 1); });
+    changeRows([this] { journal_.Cursor().Last(); });
 }
 
 void TERechnungsjournalFrame1::ReadSettings(const IniFile& ini) {
@@ -279,6 +283,16 @@ void TERechnungsjournalFrame1::showCursorRow() {
     showingCursorRow_ = false;
 }
 
+// The rows shown around a jump got their counted positions: the grid keeps
+// showing them where they were, only its scroll bar moves.
+void TERechnungsjournalFrame1::keepShownRows(int shift) {
+    QScrollBar* bar = grid_->verticalScrollBar();
+    const int top = bar->value();
+    grid_->doItemsLayout();
+    const bool perItem = grid_->verticalScrollMode() == QAbstractItemView::ScrollPerItem;
+    bar->setValue(top + shift * (perItem ? 1 : grid_->verticalHeader()->defaultSectionSize()));
+}
+
 void TERechnungsjournalFrame1::scheduleReload() {
     if (reloadScheduled_) return;
     reloadScheduled_ = true;
@@ -333,6 +347,14 @@ void TERechnungsjournalFrame1::startSearch() {
         journal_.MoveToPosition(0);
     });
     endSearch_->setEnabled(true);
+    QTimer::singleShot(0, this, &TERechnungsjournalFrame1::numberFoundRows);
+}
+
+// Many found rows are shown before the journal numbers them; it numbers them
+// once the list is painted, so that a jump among them finds its row at once.
+void TERechnungsjournalFrame1::numberFoundRows() {
+    if (open_ && journal_.Cursor().Filtered() && !journal_.FoundRowsNumbered())
+        guarded([this] { journal_.PositionOfCurrent(); });
 }
 
 void TERechnungsjournalFrame1::endSearch() {

@@ -79,6 +79,7 @@ private:
     void goTo(const QString& text);
     void startSearch();
     void endSearch();
+    void numberFoundRows();
     void moveToLastRow();
     void onCurrentRowChanged(const QModelIndex& current);
     void onBeforeMove();
@@ -87,6 +88,7 @@ private:
     void showCursorRow();
     void changeRows(const std::function<void()>& change);
     void scheduleReload();
+    void keepShownRows(int shift);
 
     JournalStore& journal_;
     bool open_ = false;

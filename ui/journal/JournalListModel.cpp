@@ -53,6 +53,7 @@ bool isDate(int column) {
 
 JournalListModel::JournalListModel(JournalStore& journal, QObject* parent)
     : PagedTableModel(selectedColumns(), parent), journal_(journal) {
+    SetCountingLimit(CountingLimit);
     Reload();
 }
 
@@ -69,10 +70,12 @@ int JournalListModel::positionOfCurrent(TDatabaseCursor&) const {
     return journal_.PositionOfCurrent();
 }
 
-// The rows found by a word search are numbered by the journal: read by position.
+// The rows found by a word search, once the journal has numbered them (for a
+// position), are read by position; before that through the cursor, which needs
+// no walk over the whole list for the first rows or the rows around a key.
 std::optional<std::vector<TDatabaseCursor::Row>> JournalListModel::readRowsAt(int first,
                                                                               int count) const {
-    if (!journal_.Cursor().Filtered()) return std::nullopt;
+    if (!journal_.Cursor().Filtered() || !journal_.FoundRowsNumbered()) return std::nullopt;
     return journal_.ReadFoundRows(readColumns(), first, count);
 }
 

@@ -7,8 +7,9 @@ namespace kwm {
 class JournalStore;
 
 // The invoices of the journal as a read-only table, in the order and under the
-// word filter of the journal's cursor, read a page at a time. Nothing is read
-// while the journal is not open.
+// word filter of the journal's cursor, read a page at a time; a long list
+// shows its rows before it counts them. Nothing is read while the journal is
+// not open.
 class JournalListModel : public PagedTableModel {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
         colOpen,
         ColumnCount
     };
+
+    // Unfiltered lists of more invoices are counted after their rows are shown.
+    static constexpr int CountingLimit = 20000;
 
     explicit JournalListModel(JournalStore& journal, QObject* parent = nullptr);
 
