@@ -11,8 +11,9 @@
 
 namespace kwm::test {
 
-// An address book on a fresh address folder, numbering suppliers "L" + number
-// in the group LIEF, with the IBAN check of the payments.
+// An address book on a fresh address folder (or, with `server` set before
+// Reopen, on that database server), numbering suppliers "L" + number in the
+// group LIEF, with the IBAN check of the payments.
 class AddressBookFixture {
 public:
     AddressBookFixture() { Reopen(); }
@@ -20,6 +21,7 @@ public:
     void Reopen() {
         book.reset();
         auto table = std::make_unique<TDBAddressBook>();
+        table->ServerConnection = server;
         table->Open(folder.path());
         book = std::make_unique<AddressBook>(std::move(table), QStringLiteral("L"),
                                              QStringLiteral("LIEF"), QStringLiteral("ANNA"),
@@ -50,6 +52,7 @@ public:
 
     RecordingUserInterface ui;
     TestFolder folder;
+    QString server;
     std::unique_ptr<AddressBook> book;
 };
 

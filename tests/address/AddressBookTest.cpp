@@ -14,6 +14,7 @@
 #include "core/Paths.h"
 #include "helpers/AddressRows.h"
 #include "helpers/HolderProcess.h"
+#include "helpers/JournalEngines.h"
 
 using namespace kwm;
 using kwm::test::AddressGoldenFile;
@@ -21,14 +22,32 @@ using kwm::test::ReadAll;
 
 namespace {
 
-class AddressBookTest : public ::testing::Test, public kwm::test::AddressBookFixture {
+// The address book on each engine: the folder's SQLite file, a PostgreSQL server.
+class AddressBookTest : public ::testing::TestWithParam<SqlEngine>,
+                        public kwm::test::AddressBookFixture {
 protected:
+    void SetUp() override {
+        if (!engine.Prepare(GetParam())) return;
+        server = engine.Connection();
+        Reopen();
+    }
+
     int rowCount() {
         auto query =
             book->Table().Database->prepare(QStringLiteral("SELECT count(*) FROM ADDRESS"));
         return query.step() ? static_cast<int>(query.columnInt64(0)) : -1;
     }
+
+    kwm::test::JournalServer engine;
 };
+
+// What only the SQLite file has: its lock file in the address folder.
+class AddressBookFileTest : public AddressBookTest {};
+
+INSTANTIATE_TEST_SUITE_P(Engines, AddressBookTest, kwm::test::JournalEngines(),
+                         kwm::test::EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, AddressBookFileTest, ::testing::Values(SqlEngine::SQLite),
+                         kwm::test::EngineName);
 
 // Two of each list, as the address book's editor fills them.
 void FillFullAddress(TCustomerAddress& a) {
@@ -76,7 +95,7 @@ void FillFullAddress(TCustomerAddress& a) {
     }
 }
 
-TEST_F(AddressBookTest, AnAddressWithTwoOfEveryListIsReadBackByThePoolAsWritten) {
+TEST_P(AddressBookTest, AnAddressWithTwoOfEveryListIsReadBackByThePoolAsWritten) {
     TEditedAddress edited;
     book->NewAddress(edited);
     EXPECT_EQ(edited.address.id, QStringLiteral("L1"));
@@ -85,7 +104,7 @@ TEST_F(AddressBookTest, AnAddressWithTwoOfEveryListIsReadBackByThePoolAsWritten)
     const AddressSaveResult result = book->Save(edited);
     ASSERT_TRUE(result.saved) << result.message.toStdString();
 
-    TCustomerAddressPool pool(folder.path());
+    TCustomerAddressPool pool(folder.path(), {}, server);
     TCustomerAddress* read = pool.Get(QStringLiteral("L1"), false);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->crby, QStringLiteral("ANNA"));
@@ -101,7 +120,7 @@ struct RefusedCase {
     const char* message;
 };
 
-TEST_F(AddressBookTest, RefusedAddressesAreNotWrittenAndSayWhyInGerman) {
+TEST_P(AddressBookTest, RefusedAddressesAreNotWrittenAndSayWhyInGerman) {
     AddSupplier(QStringLiteral("Erster Lieferant"));
     const RefusedCase cases[] = {
         {"empty display text", [](TCustomerAddress& a) { a.displaytxt = QStringLiteral("  "); },
@@ -143,7 +162,7 @@ TEST_F(AddressBookTest, RefusedAddressesAreNotWrittenAndSayWhyInGerman) {
     }
 }
 
-TEST_F(AddressBookTest, AValidIbanWithBlanksIsStoredWithoutThem) {
+TEST_P(AddressBookTest, AValidIbanWithBlanksIsStoredWithoutThem) {
     const QString id =
         AddSupplier(QStringLiteral("Bank AG"), {}, QStringLiteral("DE89 3704 0044 0532 0130 00"));
     TEditedAddress read;
@@ -152,7 +171,7 @@ TEST_F(AddressBookTest, AValidIbanWithBlanksIsStoredWithoutThem) {
     EXPECT_EQ(read.address.zahlungswege[0].iban, QStringLiteral("DE89370400440532013000"));
 }
 
-TEST_F(AddressBookTest, NewNumbersFollowTheHighestNumberOfThePrefix) {
+TEST_P(AddressBookTest, NewNumbersFollowTheHighestNumberOfThePrefix) {
     TDBAdress& table = book->Table();
     kwm::test::InsertSupplierAddress(table, QStringLiteral("L10030"), QStringLiteral("A"), {});
     kwm::test::InsertSupplierAddress(table, QStringLiteral("LX99999"), QStringLiteral("B"), {});
@@ -160,12 +179,12 @@ TEST_F(AddressBookTest, NewNumbersFollowTheHighestNumberOfThePrefix) {
     EXPECT_EQ(book->NextNumber(), QStringLiteral("L10031"));
 }
 
-TEST_F(AddressBookTest, ASaveOfAnotherWorkstationSinceLoadingIsReportedAsConflict) {
+TEST_P(AddressBookTest, ASaveOfAnotherWorkstationSinceLoadingIsReportedAsConflict) {
     const QString id = AddSupplier(QStringLiteral("Alt GmbH"));
     TEditedAddress mine;
     ASSERT_TRUE(book->Load(id, mine));
     ASSERT_EQ(QProcess::execute(QStringLiteral(KWM_ADDRESS_SAVER),
-                                {folder.path(), id, QStringLiteral("Von nebenan GmbH")}),
+                                {folder.path(), id, QStringLiteral("Von nebenan GmbH"), server}),
               0);
     mine.address.displaytxt = QStringLiteral("Meine GmbH");
     const AddressSaveResult result = book->Save(mine);
@@ -178,7 +197,7 @@ TEST_F(AddressBookTest, ASaveOfAnotherWorkstationSinceLoadingIsReportedAsConflic
     EXPECT_EQ(stored.address.displaytxt, QStringLiteral("Von nebenan GmbH"));
 }
 
-TEST_F(AddressBookTest, WhileAnotherWorkstationHoldsTheAddressLockNothingIsWritten) {
+TEST_P(AddressBookFileTest, WhileAnotherWorkstationHoldsTheAddressLockNothingIsWritten) {
     kwm::test::HolderProcess holder({QStringLiteral("lockdb"),
                                      folder.file(QStringLiteral("LOCKDB.SRW")),
                                      QStringLiteral("BERT"), QStringLiteral("-1")});
@@ -198,7 +217,7 @@ TEST_F(AddressBookTest, WhileAnotherWorkstationHoldsTheAddressLockNothingIsWritt
     EXPECT_TRUE(book->Save(edited).saved) << "the same address once the lock is free";
 }
 
-TEST_F(AddressBookTest, TheSearchFindsRowsOfOtherProgramsByNumberNameTownAndIban) {
+TEST_P(AddressBookTest, TheSearchFindsRowsOfOtherProgramsByNumberNameTownAndIban) {
     AddSupplier(QStringLiteral("Mueller Bau"), QStringLiteral("Koeln"),
                 QStringLiteral("DE89370400440532013000"));
     AddSupplier(QStringLiteral("Schmidt Holz"), QStringLiteral("Bonn"));
@@ -220,7 +239,7 @@ TEST_F(AddressBookTest, TheSearchFindsRowsOfOtherProgramsByNumberNameTownAndIban
     }
 }
 
-TEST_F(AddressBookTest, TheExchangeFileHoldsTheChosenAddressForTheInvoiceBook) {
+TEST_P(AddressBookTest, TheExchangeFileHoldsTheChosenAddressForTheInvoiceBook) {
     const QString id = AddSupplier(QStringLiteral("Mueller Bau"), QStringLiteral("Koeln"),
                                    QStringLiteral("DE89370400440532013000"));
     TEditedAddress chosen;
@@ -233,7 +252,7 @@ TEST_F(AddressBookTest, TheExchangeFileHoldsTheChosenAddressForTheInvoiceBook) {
     EXPECT_FALSE(QFile::exists(exchange));
 }
 
-TEST_F(AddressBookTest, AnExchangeFileOutsideThePrivateTemporaryFolderIsRefused) {
+TEST_P(AddressBookTest, AnExchangeFileOutsideThePrivateTemporaryFolderIsRefused) {
     const QString privateDir = PrivateTempDir();
     EXPECT_EQ(ExchangeFileProblem(privateDir + QStringLiteral("$1X2.$$$"), privateDir), QString());
     for (const QString& outside :
