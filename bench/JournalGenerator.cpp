@@ -4,7 +4,7 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "book/JournalMigration.h"
+#include "book/TenantMigration.h"
 #include "core/PgDatabase.h"
 #include "core/SqliteDatabase.h"
 #include "journal/JournalDB.h"
@@ -113,7 +113,9 @@ QString GeneratedServerJournal(int invoices, const QString& server) {
         if (!known.step()) maintenance.exec(QStringLiteral("CREATE DATABASE ") + name);
     }
     const QString connection = server + QStringLiteral(" dbname=") + name;
-    const auto moved = MigrateJournalToServer(GeneratedJournalFolder(invoices), connection);
+    const QString folder = GeneratedJournalFolder(invoices);
+    const auto moved =
+        MigrateTenantToServer(folder, folder + QStringLiteral("ADRESSEN/"), connection);
     if (!moved.moved && !moved.targetHeldRows)
         throw std::runtime_error(moved.failure.toStdString());
     return connection;

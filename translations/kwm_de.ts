@@ -2442,28 +2442,32 @@ Geändert am %s von %s.</translation>
         <translation>%s: %s Zeilen kopiert, %s erwartet.</translation>
     </message>
     <message>
-        <source>Die Rechnung &quot;%s&quot; weicht nach dem Kopieren ab.</source>
-        <translation>Die Rechnung "%s" weicht nach dem Kopieren ab.</translation>
-    </message>
-    <message>
-        <source>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Verbindung&gt;</source>
-        <translation>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Verbindung&gt;</translation>
-    </message>
-    <message>
         <source>%1 Zeilen ...</source>
         <translation>%1 Zeilen ...</translation>
     </message>
     <message>
-        <source>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprueft.</source>
-        <translation>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprüft.</translation>
-    </message>
-    <message>
         <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
         <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
     </message>
     <message>
         <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
         <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
+    </message>
+    <message>
+        <source>Die Adressen in &quot;%s&quot; koennen nicht geoeffnet werden.</source>
+        <translation>Die Adressen in "%s" können nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; weicht nach dem Kopieren ab.</source>
+        <translation>"%s" weicht nach dem Kopieren ab.</translation>
+    </message>
+    <message>
+        <source>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Adressordner&gt; &lt;Verbindung&gt;</source>
+        <translation>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Adressordner&gt; &lt;Verbindung&gt;</translation>
+    </message>
+    <message>
+        <source>Journal und Adressen sind auf dem Datenbankserver; alle Rechnungen und Adressen sind geprueft.</source>
+        <translation>Journal und Adressen sind auf dem Datenbankserver; alle Rechnungen und Adressen sind geprüft.</translation>
     </message>
 </context>
 </TS>

@@ -2442,28 +2442,32 @@ Changed on %s by %s.</translation>
         <translation>%s: %s rows copied, %s expected.</translation>
     </message>
     <message>
-        <source>Die Rechnung &quot;%s&quot; weicht nach dem Kopieren ab.</source>
-        <translation>The invoice "%s" differs after copying.</translation>
-    </message>
-    <message>
-        <source>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Verbindung&gt;</source>
-        <translation>Usage: kwm-migrate &lt;journal folder&gt; &lt;connection&gt;</translation>
-    </message>
-    <message>
         <source>%1 Zeilen ...</source>
         <translation>%1 rows ...</translation>
     </message>
     <message>
-        <source>Das Journal ist auf dem Datenbankserver; alle Rechnungen sind geprueft.</source>
-        <translation>The journal is on the database server; every invoice has been checked.</translation>
-    </message>
-    <message>
         <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
         <translation>Counters of the invoice journal not created: </translation>
     </message>
     <message>
         <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
         <translation>Counters of the invoice journal not created: </translation>
+    </message>
+    <message>
+        <source>Die Adressen in &quot;%s&quot; koennen nicht geoeffnet werden.</source>
+        <translation>The addresses in "%s" cannot be opened.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; weicht nach dem Kopieren ab.</source>
+        <translation>"%s" differs after copying.</translation>
+    </message>
+    <message>
+        <source>Aufruf: kwm-migrate &lt;Journalordner&gt; &lt;Adressordner&gt; &lt;Verbindung&gt;</source>
+        <translation>Usage: kwm-migrate &lt;journal folder&gt; &lt;address folder&gt; &lt;connection&gt;</translation>
+    </message>
+    <message>
+        <source>Journal und Adressen sind auf dem Datenbankserver; alle Rechnungen und Adressen sind geprueft.</source>
+        <translation>Journal and addresses are on the database server; every invoice and address has been checked.</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
 #include "apps/kwm-demo-setup/DemoPlanner.h"
 #include "apps/kwm-demo-setup/DemoPrintForms.h"
 #include "apps/kwm-demo-setup/DemoSuppliers.h"
-#include "book/JournalMigration.h"
+#include "book/TenantMigration.h"
 #include "core/Formats.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -118,9 +118,10 @@ QStringList CreateDemoInvoiceDocuments(const QString& root) {
     return CreateDemoDocuments(journalDirOf(tenantDirOf(root)), suppliersOf(Today()));
 }
 
-QStringList MoveDemoJournalToServer(const QString& root, const QString& server) {
+QStringList MoveDemoTenantToServer(const QString& root, const QString& server) {
     const QString tenantDir = tenantDirOf(root);
-    const auto moved = MigrateJournalToServer(journalDirOf(tenantDir), server);
+    const auto moved = MigrateTenantToServer(
+        journalDirOf(tenantDir), tenantDir + QStringLiteral("ALLGEMEIN/ADRESSEN/"), server);
     if (!moved.moved && !moved.targetHeldRows) return {moved.failure};
     const QString sysdataFile = tenantDir + QStringLiteral("ETC/SYSDATA.INI");
     IniFile sysdata(sysdataFile);

@@ -15,11 +15,11 @@ namespace kwm::demo {
 // Returns the problems met, empty on success.
 QStringList CreateDemoInstallation(const QString& root);
 
-// Puts the demo tenant's journal onto the PostgreSQL database of `server` (a
-// libpq connection string): copies the journal there unless the server's
-// journal already holds invoices, and names the server in the tenant's
-// "SYSDATA.INI". Returns the problems met, empty on success.
-QStringList MoveDemoJournalToServer(const QString& root, const QString& server);
+// Puts the demo tenant's journal and addresses onto the PostgreSQL database of
+// `server` (a libpq connection string): copies them there unless the server
+// already holds them, and names the server in the tenant's "SYSDATA.INI".
+// Returns the problems met, empty on success.
+QStringList MoveDemoTenantToServer(const QString& root, const QString& server);
 
 // Attaches a supplier's paper as document to the newest invoices of the demo
 // installation below `root` (see CreateDemoDocuments). Needs a QGuiApplication.

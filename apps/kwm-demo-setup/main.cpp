@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     QStringList problems = kwm::demo::CreateDemoInstallation(root);
     if (problems.isEmpty()) problems = kwm::demo::CreateDemoInvoiceDocuments(root);
     if (problems.isEmpty() && toServer)
-        problems = kwm::demo::MoveDemoJournalToServer(root, QString::fromLocal8Bit(argv[3]));
+        problems = kwm::demo::MoveDemoTenantToServer(root, QString::fromLocal8Bit(argv[3]));
     for (const QString& problem : problems) err << problem << '\n';
     return problems.isEmpty() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QTableView>
 
+#include "address/AddressPool.h"
 #include "apps/kwm-demo-setup/DemoInstallation.h"
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
@@ -36,7 +37,7 @@ QStringList shownRows(JournalStore& journal) {
 
 }  // namespace
 
-TEST(ServerJournalDemo, TheDemoJournalMovedToTheServerShowsTheSameList) {
+TEST(ServerJournalDemo, TheDemoTenantMovedToTheServerShowsTheSameListAndSuppliers) {
     const auto server = TestServerOrSkip();
     if (!server) return;
     PgTestDatabase database(*server);
@@ -50,7 +51,7 @@ TEST(ServerJournalDemo, TheDemoJournalMovedToTheServerShowsTheSameList) {
     const QStringList fileRows = shownRows(*onFile);
     ASSERT_GT(fileRows.size(), 10);
 
-    ASSERT_EQ(demo::MoveDemoJournalToServer(root, database.Connection()), QStringList());
+    ASSERT_EQ(demo::MoveDemoTenantToServer(root, database.Connection()), QStringList());
     auto book = StartInvoiceBook(
         {QStringLiteral("KWM00607"), QStringLiteral("DEMO"), QStringLiteral("DEMO")},
         root + QStringLiteral("/BIN/"));
@@ -58,9 +59,17 @@ TEST(ServerJournalDemo, TheDemoJournalMovedToTheServerShowsTheSameList) {
     EXPECT_EQ(book->Journal().Server(), database.Connection());
     EXPECT_EQ(book->Journal().RecordCount(), onFile->RecordCount());
     EXPECT_EQ(shownRows(book->Journal()), fileRows);
+    // the suppliers came along
+    const QString supplier = StoredInvoices(journalDir).front()->lieferer.Key;
+    TCustomerAddressPool onFileAddresses(root + QStringLiteral("/DATA/DEMO/ALLGEMEIN/ADRESSEN/"));
+    const TCustomerAddress* expected = onFileAddresses.Get(supplier, false);
+    const TCustomerAddress* moved = book->Addresses().Get(supplier, false);
+    ASSERT_TRUE(expected && moved) << supplier.toStdString();
+    EXPECT_EQ(moved->displaytxt, expected->displaytxt);
+    EXPECT_EQ(moved->zahlungswege.Count(), expected->zahlungswege.Count());
 
     // a second move finds the server's journal filled and leaves it alone
-    EXPECT_EQ(demo::MoveDemoJournalToServer(root, database.Connection()), QStringList());
+    EXPECT_EQ(demo::MoveDemoTenantToServer(root, database.Connection()), QStringList());
     EXPECT_EQ(book->Journal().RecordCount(), onFile->RecordCount());
     book.reset();
     ReleaseSettings();

@@ -1,5 +1,6 @@
-#include "book/JournalMigration.h"
+#include "book/TenantMigration.h"
 
+#include "address/DBAddressBook.h"
 #include "core/Formats.h"
 #include "core/SqlDatabase.h"
 #include "core/Translate.h"
@@ -68,12 +69,13 @@ qint64 copyTable(SqlDatabase& source, SqlDatabase& target, const TDatabaseTable&
     return done + static_cast<qint64>(batch.size());
 }
 
-// The first invoice whose number or XML differs between the two, by row id;
-// empty when all are equal.
-QString firstDifferentInvoice(SqlDatabase& source, SqlDatabase& target,
-                              const std::function<void(qint64)>& progress) {
-    const QString sql = QStringLiteral(
-        "SELECT rowid, RGNR, XMLDATA FROM ERGJOURNAL WHERE rowid > ? ORDER BY rowid LIMIT ?");
+// The first row whose key or XML differs between the two, by row id; empty
+// when all are equal.
+QString firstDifferentRow(SqlDatabase& source, SqlDatabase& target, const QString& table,
+                          const QString& key, const std::function<void(qint64)>& progress) {
+    const QString sql =
+        QStringLiteral("SELECT rowid, %1, XMLDATA FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT ?")
+            .arg(key, table);
     auto left = source.prepare(sql);
     auto right = target.prepare(sql);
     qint64 checked = 0;
@@ -99,50 +101,76 @@ QString firstDifferentInvoice(SqlDatabase& source, SqlDatabase& target,
     }
 }
 
-JournalMigrationResult failed(const QString& text) { return {false, false, text, {}}; }
+TenantMigrationResult failed(const QString& text) { return {false, false, text, {}}; }
+
+// The tables of one database of the tenant, read from the SQLite file and
+// written onto the server.
+struct MovedTables {
+    SqlDatabase& source;
+    const std::vector<std::unique_ptr<TDatabaseTable>>& tables;
+    QString xmlTable;  // whose XML is compared row by row
+    QString key;
+};
 
 }  // namespace
 
-JournalMigrationResult MigrateJournalToServer(const QString& journalDir, const QString& server,
-                                              const std::function<void(qint64)>& progress) {
-    TERechnungsjournalDB source;
-    if (!source.Open(journalDir, JournalOpening::ExistingOnly))
+TenantMigrationResult MigrateTenantToServer(const QString& journalDir, const QString& addressDir,
+                                            const QString& server,
+                                            const std::function<void(qint64)>& progress) {
+    TERechnungsjournalDB journal;
+    if (!journal.Open(journalDir, JournalOpening::ExistingOnly))
         return failed(
             FormatText(Tr("Das Journal in \"%s\" kann nicht geoeffnet werden."), {journalDir}));
+    TDBAddressBook addresses;
+    if (!addresses.Open(addressDir))
+        return failed(
+            FormatText(Tr("Die Adressen in \"%s\" koennen nicht geoeffnet werden."), {addressDir}));
+    // opening creates the tables on the server; one session writes them all
     TERechnungsjournalDB target;
     target.ServerConnection = server;
-    if (!target.Open(journalDir))
+    TDBAddressBook targetAddresses;
+    targetAddresses.ServerConnection = server;
+    if (!target.Open(journalDir) || !targetAddresses.Open(addressDir))
         return failed(Tr("Die Zieldatenbank kann nicht geoeffnet werden."));
-    JournalMigrationResult result;
+    const MovedTables moved[] = {
+        {*journal.Database, journal.Tables, QStringLiteral("ERGJOURNAL"), QStringLiteral("RGNR")},
+        {*addresses.Database, addresses.Tables, QStringLiteral("ADDRESS"), QStringLiteral("ID")},
+    };
+    SqlDatabase& serverDb = *target.Database;
+    TenantMigrationResult result;
     try {
-        for (const auto& table : target.Tables)
-            if (rowCount(*target.Database, table->TableName) > 0) {
-                result = failed(FormatText(Tr("Die Zieldatenbank enthaelt bereits Zeilen in %s; "
-                                              "sie wird nicht ueberschrieben."),
-                                           {table->TableName}));
-                result.targetHeldRows = true;
-                return result;
-            }
-        SqlTransaction transaction(*target.Database);
+        for (const MovedTables& part : moved)
+            for (const auto& table : part.tables)
+                if (rowCount(serverDb, table->TableName) > 0) {
+                    result =
+                        failed(FormatText(Tr("Die Zieldatenbank enthaelt bereits Zeilen in %s; "
+                                             "sie wird nicht ueberschrieben."),
+                                          {table->TableName}));
+                    result.targetHeldRows = true;
+                    return result;
+                }
+        SqlTransaction transaction(serverDb);
         qint64 done = 0;
-        for (const auto& table : source.Tables)
-            done = copyTable(*source.Database, *target.Database, *table, done, progress);
+        for (const MovedTables& part : moved)
+            for (const auto& table : part.tables)
+                done = copyTable(part.source, serverDb, *table, done, progress);
         transaction.commit();
-        target.Database->exec(QStringLiteral("ANALYZE"));  // plans fit the copied rows at once
-        for (const auto& table : source.Tables) {
-            const qint64 expected = rowCount(*source.Database, table->TableName);
-            const qint64 copied = rowCount(*target.Database, table->TableName);
-            if (copied != expected)
-                return failed(FormatText(
-                    Tr("%s: %s Zeilen kopiert, %s erwartet."),
-                    {table->TableName, QString::number(copied), QString::number(expected)}));
-            result.counts << QStringLiteral("%1: %2").arg(table->TableName).arg(copied);
+        serverDb.exec(QStringLiteral("ANALYZE"));  // plans fit the copied rows at once
+        for (const MovedTables& part : moved) {
+            for (const auto& table : part.tables) {
+                const qint64 expected = rowCount(part.source, table->TableName);
+                const qint64 copied = rowCount(serverDb, table->TableName);
+                if (copied != expected)
+                    return failed(FormatText(
+                        Tr("%s: %s Zeilen kopiert, %s erwartet."),
+                        {table->TableName, QString::number(copied), QString::number(expected)}));
+                result.counts << QStringLiteral("%1: %2").arg(table->TableName).arg(copied);
+            }
+            const QString different =
+                firstDifferentRow(part.source, serverDb, part.xmlTable, part.key, progress);
+            if (!different.isEmpty())
+                return failed(FormatText(Tr("\"%s\" weicht nach dem Kopieren ab."), {different}));
         }
-        const QString different =
-            firstDifferentInvoice(*source.Database, *target.Database, progress);
-        if (!different.isEmpty())
-            return failed(
-                FormatText(Tr("Die Rechnung \"%s\" weicht nach dem Kopieren ab."), {different}));
     } catch (const SqlError& error) {
         return failed(Tr("Fehler der Datenbank.") + QLatin1Char(' ') +
                       QString::fromUtf8(error.what()));
