@@ -70,6 +70,7 @@ PgAdvisoryLock::PgAdvisoryLock(PgDatabase& db, const QString& name)
 
 PgAdvisoryLock::~PgAdvisoryLock() {
     db_.UnpinSession();
+    if (!db_.Connected()) return;  // a lost session has released the lock with it
     try {
         db_.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"))
             .bind(1, static_cast<std::int64_t>(key_))

@@ -207,11 +207,15 @@ PgDatabase::PgDatabase(const QString& connection, OpenMode mode)
     connection_.reset(PQconnectdbParams(keywords, values, 1));
     if (!connection_) throw PgError({}, QStringLiteral("out of memory"), true);
     if (PQstatus(connection_.get()) != CONNECTION_OK) throwConnectionError(connection_.get());
-    exec(QStringLiteral("SET client_min_messages = warning"));
-    if (readOnly_)
-        exec(QStringLiteral("SET default_transaction_read_only = on"));
-    else
-        createDomains();
+    applySessionSettings();
+    if (!readOnly_) createDomains();
+}
+
+// What a session is set to, again after the connection was made anew.
+void PgDatabase::applySessionSettings() const {
+    run(*this, "SET client_min_messages = warning", {});
+    run(*this, "SET lock_timeout = " + QByteArray::number(lockTimeoutMs_), {});
+    if (readOnly_) run(*this, "SET default_transaction_read_only = on", {});
 }
 
 void PgDatabase::createDomains() {
@@ -240,12 +244,14 @@ void PgDatabase::SerializeSchemaChanges() {
     prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)")).bind(1, kSchemaLock).exec();
 }
 
+bool PgDatabase::Connected() const { return PQstatus(connection_.get()) == CONNECTION_OK; }
+
 void PgDatabase::EnsureConnected() const {
     if (PQstatus(connection_.get()) == CONNECTION_OK) return;
     if (pins_ > 0) throw PgError({}, QStringLiteral("the session holding the lock was lost"), true);
     PQreset(connection_.get());
     if (PQstatus(connection_.get()) != CONNECTION_OK) throwConnectionError(connection_.get());
-    if (readOnly_) PQclear(PQexec(connection_.get(), "SET default_transaction_read_only = on"));
+    applySessionSettings();
 }
 
 QByteArray PgDatabase::Translate(const QString& sql) {
@@ -284,6 +290,7 @@ void PgDatabase::execQuietly(const char* sql) noexcept {
 }
 
 void PgDatabase::setBusyTimeout(int milliseconds) {
+    lockTimeoutMs_ = milliseconds;
     exec(QStringLiteral("SET lock_timeout = %1").arg(milliseconds));
 }
 

@@ -81,16 +81,19 @@ public:
     static QByteArray Translate(const QString& sql);
 
     pg_conn* handle() const { return connection_.get(); }
+    bool Connected() const;
     // Makes the connection again when the server dropped it; throws PgError
     // when that fails or the session is pinned.
     void EnsureConnected() const;
 
 private:
     void createDomains();
+    void applySessionSettings() const;
 
     std::unique_ptr<pg_conn, PgCloser> connection_;
     bool readOnly_;
     int pins_ = 0;
+    int lockTimeoutMs_ = 10000;  // until the owner sets its own
 };
 
 }  // namespace kwm
