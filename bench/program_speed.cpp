@@ -34,10 +34,12 @@
 #include "bench/JournalGenerator.h"
 #include "book/InvoiceBook.h"
 #include "book/ProgramStart.h"
-#include "core/SqliteDatabase.h"
+#include "core/IniFile.h"
+#include "core/SqlDatabase.h"
 #include "journal/JournalDB.h"
 #include "journal/JournalDBRow.h"
 #include "journal/JournalSearchIndex.h"
+#include "journal/JournalServerSchema.h"
 #include "ui/invoice/InvoiceEditor.h"
 #include "ui/journal/JournalListFrame.h"
 #include "ui/journal/JournalListModel.h"
@@ -64,11 +66,28 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The demo installation whose tenant's journal folder is the generated journal.
-QString benchInstallation(const QString& journalFolder, int invoices) {
+// The demo tenant's "SYSDATA.INI" names the server keeping the journal.
+void nameServer(const QString& root, const QString& connection) {
+    IniFile sysdata(root + QStringLiteral("DATA/DEMO/ETC/SYSDATA.INI"));
+    if (!sysdata.load()) throw std::runtime_error("SYSDATA.INI cannot be read");
+    sysdata.writeString(QStringLiteral("Datenbank"), QStringLiteral("Typ"),
+                        QStringLiteral("PostgreSQL"));
+    sysdata.writeString(QStringLiteral("Datenbank"), QStringLiteral("Verbindung"), connection);
+    if (!sysdata.save()) throw std::runtime_error("SYSDATA.INI cannot be written");
+}
+
+// The demo installation whose tenant's journal folder is the generated journal;
+// with a server connection, one whose tenant keeps that journal on the server.
+QString benchInstallation(const QString& journalFolder, int invoices, const QString& server) {
     const QString base = qEnvironmentVariable("KWM_BENCH_DATA", QDir::tempPath());
-    const QString root = base + QStringLiteral("/kwm-bench-install-%1/").arg(invoices);
+    const QString root = base + (server.isEmpty() ? QStringLiteral("/kwm-bench-install-%1/")
+                                                  : QStringLiteral("/kwm-bench-install-pg-%1/"))
+                                    .arg(invoices);
     const QString journalLink = root + QStringLiteral("DATA/DEMO/JOURNALE/ERECHNUNGEN");
+    if (!server.isEmpty() && QFileInfo(journalLink).isSymLink()) {
+        nameServer(root, bench::GeneratedServerJournal(invoices, server));
+        return root;
+    }
     if (QFileInfo(journalLink).isSymLink()) return root;
     QDir(root).removeRecursively();
     const QStringList problems = demo::CreateDemoInstallation(root);
@@ -78,6 +97,7 @@ QString benchInstallation(const QString& journalFolder, int invoices) {
     QDir(journalLink).removeRecursively();
     if (!QFile::link(QDir::cleanPath(journalFolder), journalLink))
         throw std::runtime_error("journal link cannot be made");
+    if (!server.isEmpty()) nameServer(root, bench::GeneratedServerJournal(invoices, server));
     return root;
 }
 
@@ -103,11 +123,15 @@ struct Timings {
 
 // The search query alone: every found row counted through the trigram index
 // and the search texts, as the journal finds them, without any list work.
+// A server's trigram index serves LIKE tests of the search texts themselves.
 double searchQueryAlone(TERechnungsjournalDB& journal, const QString& text) {
+    const bool server = journal.Database->Engine() == SqlEngine::PostgreSQL;
     const QStringList words = journalrow::SearchWords(text);
-    const QString trigrams = searchindex::TrigramQuery(words);
+    const QString trigrams = server ? QString() : searchindex::TrigramQuery(words);
     QStringList tests;
-    for (qsizetype i = 0; i < words.size(); ++i) tests << QStringLiteral("instr(SUCHTEXT, ?) > 0");
+    for (qsizetype i = 0; i < words.size(); ++i)
+        tests << (server ? QStringLiteral("SUCHTEXT LIKE ? ESCAPE '\\'")
+                         : QStringLiteral("instr(SUCHTEXT, ?) > 0"));
     QString sql = QStringLiteral("SELECT count(*) FROM ERGJOURNALSUCHE WHERE ");
     if (!trigrams.isEmpty())
         sql += QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ")
@@ -117,7 +141,8 @@ double searchQueryAlone(TERechnungsjournalDB& journal, const QString& text) {
     auto query = journal.Database->prepare(sql + tests.join(QStringLiteral(" AND ")));
     int parameter = 1;
     if (!trigrams.isEmpty()) query.bind(parameter++, trigrams);
-    for (const QString& word : words) query.bind(parameter++, word);
+    for (const QString& word : words)
+        query.bind(parameter++, server ? serverschema::ContainsPattern(word) : word);
     query.step();
     return msSince(timer);
 }
@@ -277,13 +302,13 @@ private:
 
 // Measures one journal in this process and prints each time as a line
 // "step<TAB>ms<TAB>detail" and the peak memory as "peak<TAB>MB".
-int measureOne(int invoices, int repetitions) {
+int measureOne(int invoices, int repetitions, const QString& server) {
     QElapsedTimer generation;
     generation.start();
     const QString folder = bench::GeneratedJournalFolder(invoices);
     std::fprintf(stderr, "journal of %d invoices ready in %.1f s: %s\n", invoices,
                  static_cast<double>(generation.elapsed()) / 1000, qPrintable(folder));
-    const QString root = benchInstallation(folder, invoices);
+    const QString root = benchInstallation(folder, invoices, server);
     Timings warmUp;  // fills the file cache; every measured run starts alike
     ProgramRun(root, warmUp).run();
     Timings timings;
@@ -298,11 +323,12 @@ int measureOne(int invoices, int repetitions) {
 
 // Each journal is measured by a program of its own, as each installation is
 // started on its own: the settings of a start are process-wide.
-Timings measure(int invoices, int repetitions, long& peakMb) {
+Timings measure(int invoices, int repetitions, const QString& server, long& peakMb) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--one"), QString::number(invoices), QString::number(repetitions)});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--one"), QString::number(invoices), QString::number(repetitions), server});
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         throw std::runtime_error("the measuring program failed");
     Timings timings;
@@ -354,15 +380,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int asked = qEnvironmentVariableIntValue("KWM_BENCH_REPETITIONS");
     const int repetitions = asked > 0 ? asked : 5;
-    if (argc == 4 && qstrcmp(argv[1], "--one") == 0)
-        return measureOne(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], "--one") == 0)
+        return measureOne(std::atoi(argv[2]), std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]));
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {100000, 1000000};
-    std::vector<Timings> results;
-    long peakMb = 0;
-    for (int size : sizes) results.push_back(measure(size, repetitions, peakMb));
-    std::printf("(median of %d repetitions each, after one unmeasured run)", repetitions);
-    printTable(sizes, results, peakMb);
+    // each engine in a table of its own: the SQLite file, and with KWM_BENCH_PG
+    // the same journals on that PostgreSQL server
+    QStringList servers{QString()};
+    if (!qEnvironmentVariableIsEmpty("KWM_BENCH_PG"))
+        servers << qEnvironmentVariable("KWM_BENCH_PG");
+    for (const QString& server : servers) {
+        std::vector<Timings> results;
+        long peakMb = 0;
+        for (int size : sizes) results.push_back(measure(size, repetitions, server, peakMb));
+        std::printf("\n%s: median of %d repetitions each, after one unmeasured run",
+                    server.isEmpty() ? "SQLite" : "PostgreSQL", repetitions);
+        printTable(sizes, results, peakMb);
+    }
     return 0;
 }
