@@ -2,19 +2,14 @@
 
 #include <libpq-fe.h>
 
-#include <cstdlib>
-#include <optional>
 #include <vector>
 
+#include "core/PgStatement.h"
 #include "core/Translate.h"
 
 namespace kwm {
 
 namespace {
-
-// PostgreSQL's type numbers of the values read as integers and floating values.
-constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
-              kNumeric = 1700;
 
 QString describe(const QString& sqlState, bool connectionLost) {
     if (connectionLost || sqlState.startsWith(QLatin1String("08")))
@@ -55,115 +50,6 @@ bool namesPassword(const QByteArray& conninfo) {
 [[noreturn]] void throwConnectionError(PGconn* connection) {
     throw PgError({}, QString::fromUtf8(PQerrorMessage(connection)), true);
 }
-
-struct ResultFree {
-    void operator()(PGresult* result) const noexcept { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ResultFree>;
-
-// Runs a statement with text parameters; throws PgError unless it succeeded.
-Result run(const PgDatabase& db, const QByteArray& sql,
-           const std::vector<std::optional<QByteArray>>& parameters) {
-    db.EnsureConnected();
-    std::vector<const char*> values;
-    for (const auto& parameter : parameters)
-        values.push_back(parameter ? parameter->constData() : nullptr);
-    Result result(PQexecParams(db.handle(), sql.constData(), static_cast<int>(values.size()),
-                               nullptr, values.data(), nullptr, nullptr, 0));
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) return result;
-    const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-    const bool lost = PQstatus(db.handle()) == CONNECTION_BAD;
-    const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result.get())
-                                                     : PQerrorMessage(db.handle()));
-    throw PgError(state ? QString::fromLatin1(state) : QString(), message, lost);
-}
-
-class PgStatement : public SqlStatementEngine {
-public:
-    PgStatement(const PgDatabase& db, const QString& sql)
-        : db_(db), sql_(PgDatabase::Translate(sql)) {}
-
-    void bindText(int index, const QString& text) override { set(index, text.toUtf8()); }
-    void bindDouble(int index, double value) override {
-        set(index, QByteArray::number(value, 'g', 17));
-    }
-    void bindInt64(int index, std::int64_t value) override {
-        set(index, QByteArray::number(static_cast<qlonglong>(value)));
-    }
-    void bindNull(int index) override {
-        if (index > static_cast<int>(parameters_.size())) parameters_.resize(index);
-        parameters_[index - 1].reset();
-    }
-    bool step() override {
-        if (!result_) {
-            result_ = run(db_, sql_, parameters_);
-            row_ = -1;
-            const char* changed = PQcmdTuples(result_.get());
-            changes_ = changed && *changed ? std::atoi(changed) : 0;
-        }
-        return ++row_ < PQntuples(result_.get());
-    }
-    int changes() const override { return changes_; }
-    void reset() noexcept override {
-        result_.reset();
-        parameters_.clear();
-        row_ = -1;
-    }
-    int columnCount() const override { return result_ ? PQnfields(result_.get()) : 0; }
-    QString columnName(int column) const override {
-        return QString::fromUtf8(PQfname(result_.get(), column));
-    }
-    bool isNull(int column) const override { return PQgetisnull(result_.get(), row_, column) != 0; }
-    QString columnText(int column) const override {
-        if (isNull(column)) return {};
-        return QString::fromUtf8(PQgetvalue(result_.get(), row_, column),
-                                 PQgetlength(result_.get(), row_, column));
-    }
-    double columnDouble(int column) const override {
-        return isNull(column) ? 0.0 : std::strtod(PQgetvalue(result_.get(), row_, column), nullptr);
-    }
-    std::int64_t columnInt64(int column) const override {
-        if (isNull(column)) return 0;
-        const char* text = PQgetvalue(result_.get(), row_, column);
-        if (PQftype(result_.get(), column) == kBool) return *text == 't' ? 1 : 0;
-        if (isFloating(column)) return static_cast<std::int64_t>(std::strtod(text, nullptr));
-        return std::strtoll(text, nullptr, 10);
-    }
-    QVariant columnValue(int column) const override {
-        if (isNull(column)) return {};
-        switch (PQftype(result_.get(), column)) {
-            case kBool:
-            case kInt2:
-            case kInt4:
-            case kInt8:
-                return QVariant::fromValue<qlonglong>(columnInt64(column));
-            case kFloat4:
-            case kFloat8:
-            case kNumeric:
-                return columnDouble(column);
-            default:
-                return columnText(column);
-        }
-    }
-
-private:
-    void set(int index, QByteArray value) {
-        if (index > static_cast<int>(parameters_.size())) parameters_.resize(index);
-        parameters_[index - 1] = std::move(value);
-    }
-    bool isFloating(int column) const {
-        const Oid type = PQftype(result_.get(), column);
-        return type == kFloat4 || type == kFloat8 || type == kNumeric;
-    }
-
-    const PgDatabase& db_;
-    QByteArray sql_;
-    std::vector<std::optional<QByteArray>> parameters_;
-    Result result_;
-    int row_ = -1;
-    int changes_ = 0;
-};
 
 // The designed kind of a stored column, written as SQLite's tables declare it.
 QString declaredType(const QString& domain, const QString& type, int length) {
@@ -213,9 +99,9 @@ PgDatabase::PgDatabase(const QString& connection, OpenMode mode)
 
 // What a session is set to, again after the connection was made anew.
 void PgDatabase::applySessionSettings() const {
-    run(*this, "SET client_min_messages = warning", {});
-    run(*this, "SET lock_timeout = " + QByteArray::number(lockTimeoutMs_), {});
-    if (readOnly_) run(*this, "SET default_transaction_read_only = on", {});
+    RunOnServer(*this, "SET client_min_messages = warning", {});
+    RunOnServer(*this, "SET lock_timeout = " + QByteArray::number(lockTimeoutMs_), {});
+    if (readOnly_) RunOnServer(*this, "SET default_transaction_read_only = on", {});
 }
 
 void PgDatabase::createDomains() {
@@ -280,10 +166,10 @@ QByteArray PgDatabase::Translate(const QString& sql) {
 }
 
 SqlStatement PgDatabase::prepare(const QString& sql) const {
-    return SqlStatement(std::make_unique<PgStatement>(*this, sql));
+    return SqlStatement(MakePgStatement(*this, sql));
 }
 
-void PgDatabase::exec(const QString& sql) { run(*this, Translate(sql), {}); }
+void PgDatabase::exec(const QString& sql) { RunOnServer(*this, Translate(sql), {}); }
 
 void PgDatabase::execQuietly(const char* sql) noexcept {
     if (PQstatus(connection_.get()) == CONNECTION_OK) PQclear(PQexec(connection_.get(), sql));
