@@ -2450,10 +2450,6 @@ Geändert am %s von %s.</translation>
         <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
     </message>
     <message>
-        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
-        <translation>Zähler des Rechnungsjournals nicht angelegt: </translation>
-    </message>
-    <message>
         <source>Die Adressen in &quot;%s&quot; koennen nicht geoeffnet werden.</source>
         <translation>Die Adressen in "%s" können nicht geöffnet werden.</translation>
     </message>

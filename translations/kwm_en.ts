@@ -2450,10 +2450,6 @@ Changed on %s by %s.</translation>
         <translation>Counters of the invoice journal not created: </translation>
     </message>
     <message>
-        <source>Zaehler des Rechnungsjournals nicht angelegt: </source>
-        <translation>Counters of the invoice journal not created: </translation>
-    </message>
-    <message>
         <source>Die Adressen in &quot;%s&quot; koennen nicht geoeffnet werden.</source>
         <translation>The addresses in "%s" cannot be opened.</translation>
     </message>
