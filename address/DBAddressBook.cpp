@@ -129,12 +129,10 @@ void TDBAddressBook::writeRow(std::int64_t rowId, TCustomerAddress& address) {
         places << QLatin1String(column) + QStringLiteral(" = ?");
     }
     auto statement = Database->prepare(
-        rowId == 0
-            ? QStringLiteral("INSERT INTO ADDRESS (%1) VALUES (%2)")
-                  .arg(names.join(QStringLiteral(", ")),
-                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")))
-            : QStringLiteral("UPDATE ADDRESS SET %1 WHERE rowid = ?")
-                  .arg(places.join(QStringLiteral(", "))));
+        rowId == 0 ? QStringLiteral("INSERT INTO ADDRESS (%1) VALUES (%2)")
+                         .arg(names.join(QStringLiteral(", ")), SqlPlaceholders(names.size()))
+                   : QStringLiteral("UPDATE ADDRESS SET %1 WHERE rowid = ?")
+                         .arg(places.join(QStringLiteral(", "))));
     for (int i = 0; i < values.size(); ++i) statement.bind(i + 1, values.at(i));
     if (rowId != 0) statement.bind(static_cast<int>(values.size()) + 1, rowId);
     statement.exec();

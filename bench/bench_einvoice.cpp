@@ -57,8 +57,8 @@ QByteArray withNumber(const QByteArray& xml, const QByteArray& number) {
 QByteArray pdfWithNumber(const QString& file, const QByteArray& number) {
     QPDF pdf;
     pdf.processFile(QFile::encodeName(file).constData());
-    for (const auto& [key, spec] : QPDFEmbeddedFileDocumentHelper(pdf).getEmbeddedFiles()) {
-        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
+    for (const auto& [key, attachment] : QPDFEmbeddedFileDocumentHelper(pdf).getEmbeddedFiles()) {
+        QPDFObjectHandle stream = attachment->getEmbeddedFileStream();
         const auto data = stream.getStreamData(qpdf_dl_generalized);
         const QByteArray xml =
             withNumber(QByteArray(reinterpret_cast<const char*>(data->getBuffer()),

@@ -28,10 +28,7 @@ qint64 rowCount(SqlDatabase& db, const QString& table) {
 void insertBatch(SqlDatabase& target, const QString& table, const QStringList& columns,
                  const std::vector<QVariantList>& rows) {
     if (rows.empty()) return;
-    const QString marks =
-        QLatin1Char('(') +
-        QStringList(columns.size() + 1, QStringLiteral("?")).join(QLatin1Char(',')) +
-        QLatin1Char(')');
+    const QString marks = QLatin1Char('(') + SqlPlaceholders(columns.size() + 1) + QLatin1Char(')');
     auto insert = target.prepare(
         QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
             .arg(QuoteIdentifier(table), columnList(columns),

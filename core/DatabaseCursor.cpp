@@ -7,12 +7,6 @@ namespace kwm {
 
 namespace {
 
-QString placeholders(qsizetype count) {
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 void bindAll(SqlStatement& statement, const QVariantList& values, int first = 1) {
     for (int i = 0; i < values.size(); ++i) statement.bind(first + i, values.at(i));
 }
@@ -44,7 +38,7 @@ QString TDatabaseCursor::keyComparison(const char* comparison) const {
     columns << QStringLiteral("rowid");
     return QStringLiteral("(%1) %2 (%3)")
         .arg(columns.join(QStringLiteral(", ")), QLatin1String(comparison),
-             placeholders(columns.size()));
+             SqlPlaceholders(columns.size()));
 }
 
 QVariantList TDatabaseCursor::currentKey() const {
@@ -181,7 +175,7 @@ void TDatabaseCursor::FindNearest(const QVariantList& values) {
         columns << QuoteIdentifier(order_.at(i));
     const QString condition =
         QStringLiteral("(%1) >= (%2)")
-            .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size()));
+            .arg(columns.join(QStringLiteral(", ")), SqlPlaceholders(columns.size()));
     const std::int64_t nearest = queryRowId(condition, values.mid(0, columns.size()), false);
     if (nearest != 0)
         moveTo(nearest, true);

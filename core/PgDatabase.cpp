@@ -202,8 +202,7 @@ QString PgDatabase::ReplaceRowSql(const QString& table, const QStringList& colum
     for (const QString& column : columns.mid(1))
         assignments << QStringLiteral("%1 = excluded.%1").arg(column);
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
-        .arg(table, columns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+        .arg(table, columns.join(QStringLiteral(", ")), SqlPlaceholders(columns.size()),
              columns.first(), assignments.join(QStringLiteral(", ")));
 }
 
@@ -232,20 +231,15 @@ std::vector<SqlStoredColumn> PgDatabase::StoredColumns(const QString& table) con
     return columns;
 }
 
-std::vector<SqlStoredIndex> PgDatabase::StoredIndexes(const QString& table) const {
-    std::vector<SqlStoredIndex> indexes;
-    auto query = prepare(QStringLiteral(
+QString PgDatabase::storedIndexesSql() const {
+    return QStringLiteral(
         "SELECT upper(i.relname), x.indisunique, string_agg(upper(a.attname), ';' ORDER BY k.n) "
         "FROM pg_index AS x JOIN pg_class AS i ON i.oid = x.indexrelid "
         "JOIN pg_class AS t ON t.oid = x.indrelid "
         "CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY AS k(attnum, n) "
         "JOIN pg_attribute AS a ON a.attrelid = t.oid AND a.attnum = k.attnum "
         "WHERE t.relname = lower(?) AND t.relnamespace = current_schema()::regnamespace "
-        "AND NOT x.indisprimary GROUP BY i.relname, x.indisunique ORDER BY i.relname"));
-    query.bind(1, table);
-    while (query.step())
-        indexes.push_back({query.columnText(0), query.columnText(2), query.columnInt64(1) != 0});
-    return indexes;
+        "AND NOT x.indisprimary GROUP BY i.relname, x.indisunique ORDER BY i.relname");
 }
 
 }  // namespace kwm

@@ -69,7 +69,6 @@ public:
     }
     QStringList TableNames() const override;
     std::vector<SqlStoredColumn> StoredColumns(const QString& table) const override;
-    std::vector<SqlStoredIndex> StoredIndexes(const QString& table) const override;
 
     // While pinned (nested), a dropped connection is reported instead of being
     // made again: session locks would be gone without anyone noticing.
@@ -85,6 +84,9 @@ public:
     // Makes the connection again when the server dropped it; throws PgError
     // when that fails or the session is pinned.
     void EnsureConnected() const;
+
+protected:
+    QString storedIndexesSql() const override;
 
 private:
     void createDomains();

@@ -33,6 +33,15 @@ bool SqlDatabase::TableExists(const QString& table) const {
     return false;
 }
 
+std::vector<SqlStoredIndex> SqlDatabase::StoredIndexes(const QString& table) const {
+    std::vector<SqlStoredIndex> indexes;
+    auto query = prepare(storedIndexesSql());
+    query.bind(1, table);
+    while (query.step())
+        indexes.push_back({query.columnText(0), query.columnText(2), query.columnInt64(1) != 0});
+    return indexes;
+}
+
 SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db), nested_(db.inTransaction()) {
     db_.exec(nested_ ? QStringLiteral("SAVEPOINT kwm_nested") : db_.beginWriteSql());
 }
@@ -50,6 +59,10 @@ SqlTransaction::~SqlTransaction() {
 void SqlTransaction::commit() {
     db_.exec(nested_ ? QStringLiteral("RELEASE kwm_nested") : QStringLiteral("COMMIT"));
     open_ = false;
+}
+
+QString SqlPlaceholders(qsizetype count) {
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 QString QuoteIdentifier(const QString& name) {

@@ -154,7 +154,12 @@ public:
     virtual bool TableExists(const QString& table) const;
     virtual std::vector<SqlStoredColumn> StoredColumns(const QString& table) const = 0;
     // The indexes made from table definitions (none the engine made itself).
-    virtual std::vector<SqlStoredIndex> StoredIndexes(const QString& table) const = 0;
+    std::vector<SqlStoredIndex> StoredIndexes(const QString& table) const;
+
+protected:
+    // The query of StoredIndexes: name, unique flag and the fields joined by
+    // ";" of each index of the table bound as its one parameter.
+    virtual QString storedIndexesSql() const = 0;
 };
 
 // A write transaction that rolls back unless committed. Inside an outer
@@ -173,6 +178,9 @@ private:
     bool nested_;
     bool open_ = true;
 };
+
+// "?, ?, ..." with `count` placeholders.
+QString SqlPlaceholders(qsizetype count);
 
 // Quotes an identifier for SQL text: names come from table definitions, never
 // from input, but are quoted all the same.

@@ -174,8 +174,7 @@ std::int64_t SqliteDatabase::lastInsertRowId() const {
 
 QString SqliteDatabase::ReplaceRowSql(const QString& table, const QStringList& columns) const {
     return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-        .arg(table, columns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        .arg(table, columns.join(QStringLiteral(", ")), SqlPlaceholders(columns.size()));
 }
 
 QStringList SqliteDatabase::TableNames() const {
@@ -196,16 +195,11 @@ std::vector<SqlStoredColumn> SqliteDatabase::StoredColumns(const QString& table)
     return columns;
 }
 
-std::vector<SqlStoredIndex> SqliteDatabase::StoredIndexes(const QString& table) const {
-    std::vector<SqlStoredIndex> indexes;
-    auto query = prepare(QStringLiteral(
+QString SqliteDatabase::storedIndexesSql() const {
+    return QStringLiteral(
         "SELECT l.name, l.\"unique\", (SELECT group_concat(c.name, ';') FROM (SELECT name FROM "
         "pragma_index_info(l.name) ORDER BY seqno) AS c) FROM pragma_index_list(?1) AS l "
-        "WHERE l.origin = 'c' ORDER BY l.name"));
-    query.bind(1, table);
-    while (query.step())
-        indexes.push_back({query.columnText(0), query.columnText(2), query.columnInt64(1) != 0});
-    return indexes;
+        "WHERE l.origin = 'c' ORDER BY l.name");
 }
 
 }  // namespace kwm

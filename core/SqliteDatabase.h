@@ -73,9 +73,11 @@ public:
     }
     QStringList TableNames() const override;
     std::vector<SqlStoredColumn> StoredColumns(const QString& table) const override;
-    std::vector<SqlStoredIndex> StoredIndexes(const QString& table) const override;
 
     sqlite3* handle() const { return db_.get(); }
+
+protected:
+    QString storedIndexesSql() const override;
 
 private:
     std::unique_ptr<sqlite3, SqliteCloser> db_;

@@ -31,13 +31,10 @@ auto valuesByName(const SqlStatement& query) {
 const QString kNumberColumn = QStringLiteral("RGNR");
 
 QString insertStatement() {
-    QStringList names, marks;
-    for (const auto& column : journalrow::Columns()) {
-        names << QString::fromLatin1(column.name);
-        marks << QStringLiteral("?");
-    }
+    QStringList names;
+    for (const auto& column : journalrow::Columns()) names << QString::fromLatin1(column.name);
     return QStringLiteral("INSERT INTO ERGJOURNAL (%1) VALUES (%2)")
-        .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        .arg(names.join(QStringLiteral(", ")), SqlPlaceholders(names.size()));
 }
 
 // Every column but the creation stamps, which only an appended row gets.

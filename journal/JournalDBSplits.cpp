@@ -64,11 +64,9 @@ void TERechnungsjournalDB::SelectSplits(const QString& number) {
 
 void TERechnungsjournalDB::AddSplit(const TSplitbuchung& split) {
     try {
-        QStringList marks;
-        for (std::size_t i = 0; i < std::size(kSplitColumns); ++i) marks << QStringLiteral("?");
         auto insert =
             Database->prepare(QStringLiteral("INSERT INTO ERGJOURNALAUFTR (%1) VALUES (%2)")
-                                  .arg(columnList({}), marks.join(QStringLiteral(", "))));
+                                  .arg(columnList({}), SqlPlaceholders(std::size(kSplitColumns))));
         const QVariantList values = splitValues(split);
         for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values.at(i));
         insert.exec();
